@@ -55,6 +55,9 @@ bool isFieldElement(const Element& e) { return e.type != ElementType::Records &&
         if (e->until <= version && e->until > lastUntil)
             lastUntil = e->until;
     }
+    if (newer != kNoUpperBound && lastUntil != 0)
+        throw DescriptionError(line, what + " '" + name + "' is not stored in format " + hex4(version) +
+                                         " (only before " + hex4(lastUntil) + " and from " + hex4(newer) + ")");
     if (newer != kNoUpperBound)
         throw DescriptionError(line, what + " '" + name + "' needs format " + hex4(newer) +
                                          " or newer (this file is " + hex4(version) + ")");
