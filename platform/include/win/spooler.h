@@ -446,8 +446,9 @@ WINPLAT_API BOOL AddPrinterDriverExW(LPCWSTR pName, DWORD Level, LPBYTE pDriverI
 WINPLAT_API BOOL AddPrinterDriverExA(LPCSTR pName, DWORD Level, LPBYTE pDriverInfo, DWORD dwFileCopyFlags);
 WINPLAT_API BOOL DeletePrinterDriverW(LPCWSTR pName, LPCWSTR pEnvironment, LPCWSTR pDriverName);
 WINPLAT_API BOOL DeletePrinterDriverA(LPCSTR pName, LPCSTR pEnvironment, LPCSTR pDriverName);
-// Level 1: the environment's driver folder "C:\WINDOWS\system32\spool\
-// DRIVERS\W32X86" (the version-3 files live in its subfolder "3").
+// Level 1: the environment's driver folder
+// "C:\WINDOWS\system32\spool\DRIVERS\W32X86"; the version-3 files live in
+// its subfolder "3".
 WINPLAT_API BOOL GetPrinterDriverDirectoryW(LPCWSTR pName, LPCWSTR pEnvironment, DWORD Level, LPBYTE pDriverDirectory,
                                             DWORD cbBuf, LPDWORD pcbNeeded);
 WINPLAT_API BOOL GetPrinterDriverDirectoryA(LPCSTR pName, LPCSTR pEnvironment, DWORD Level, LPBYTE pDriverDirectory,
