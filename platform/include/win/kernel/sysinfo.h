@@ -154,7 +154,7 @@ WINPLAT_API BOOL GetComputerNameA(LPSTR buffer, LPDWORD size);
 // ------------------------------------------------------------------ time
 
 #ifndef INFINITE
-#define INFINITE 0xFFFFFFFF
+#define INFINITE 0xFFFFFFFFu
 #endif
 
 // Milliseconds since the host started; wraps after 49.7 days.
