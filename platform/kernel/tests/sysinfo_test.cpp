@@ -249,7 +249,7 @@ TEST_F(SysInfoTest, LocaleInfoSizeProtocolAndErrors) {
   } rows[] = {
       {"unknown type", LOCALE_USER_DEFAULT, 0x7777, 16, ERROR_INVALID_FLAGS},
       {"a text as number", LOCALE_USER_DEFAULT, LOCALE_SDECIMAL | LOCALE_RETURN_NUMBER, 16, ERROR_INVALID_FLAGS},
-      {"unknown locale", 0x0406, LOCALE_ICOUNTRY, 16, ERROR_INVALID_PARAMETER},
+      {"unknown locale", 0x0401, LOCALE_ICOUNTRY, 16, ERROR_INVALID_PARAMETER},
       {"negative count", LOCALE_USER_DEFAULT, LOCALE_ICOUNTRY, -1, ERROR_INVALID_PARAMETER},
   };
   for (const auto& row : rows) {
@@ -275,7 +275,7 @@ TEST_F(SysInfoTest, ThreadLocaleIsPerThread) {
     std::thread([&] { other = GetThreadLocale(); }).join();
     EXPECT_EQ(other, 0x0409u);
     SetLastError(kSentinelError);
-    EXPECT_FALSE(SetThreadLocale(0x0406));  // a language the machine does not know
+    EXPECT_FALSE(SetThreadLocale(0x0401));  // a language the machine does not know
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
     EXPECT_EQ(GetThreadLocale(), 0x0407u);
   }).join();
