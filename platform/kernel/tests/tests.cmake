@@ -1,7 +1,7 @@
-# The program that kernel tests start as a child process. It is built next
-# to the other outputs and copied into each test's machine folder.
-win_add_program(winplat_test_child FILE WPCHILD.EXE
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/child/child_main.cpp)
-if(TARGET test_platform_kernel)
-  add_dependencies(test_platform_kernel winplat_test_child)
-endif()
+# Pieces of the kernel tests that need more than the test executable
+# (modules built for the loader tests, fuzz targets): one tests.cmake per
+# subfolder.
+file(GLOB kernel_test_parts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*/tests.cmake)
+foreach(part ${kernel_test_parts})
+  include(${part})
+endforeach()
