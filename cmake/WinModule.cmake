@@ -10,7 +10,7 @@ function(win_add_module target)
     PREFIX "" SUFFIX "" OUTPUT_NAME ${ARG_FILE}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${target} PRIVATE winplat)
-  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  target_link_options(${target} PRIVATE ${WINPLAT_NO_UNDEFINED})
 endfunction()
 
 # win_add_program(<target> FILE <Windows file name> SOURCES ...)
