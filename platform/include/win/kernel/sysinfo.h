@@ -154,7 +154,9 @@ WINPLAT_API BOOL GetComputerNameA(LPSTR buffer, LPDWORD size);
 // ------------------------------------------------------------------ time
 
 #ifndef INFINITE
+#ifndef INFINITE
 #define INFINITE 0xFFFFFFFFu
+#endif
 #endif
 
 // Milliseconds since the host started; wraps after 49.7 days.
