@@ -9,11 +9,12 @@ find_program(WINPLAT_WINDRES NAMES i686-w64-mingw32-windres x86_64-w64-mingw32-w
 find_program(WINPLAT_RC_PREPROCESSOR NAMES gcc cc DOC "C preprocessor for resource scripts")
 set(WINPLAT_RC_INCLUDE_DIR ${CMAKE_CURRENT_LIST_DIR}/../platform/include)
 
-# winplat_compile_rc(<file.rc> <out.res> [INCLUDES dir ...])
+# winplat_compile_rc(<file.rc> <out.res> [DEPFILE file] [INCLUDES dir ...])
 # The custom command that compiles one script; used by win_add_resources
-# and by fuzz targets that take compiled images as seeds.
+# and by fuzz targets that take compiled images as seeds. The header
+# dependencies go to DEPFILE (default <out.res>.d).
 function(winplat_compile_rc rc res)
-  cmake_parse_arguments(ARG "" "" "INCLUDES" ${ARGN})
+  cmake_parse_arguments(ARG "" "DEPFILE" "INCLUDES" ${ARGN})
   if(NOT WINPLAT_WINDRES OR NOT WINPLAT_RC_PREPROCESSOR)
     message(FATAL_ERROR "${rc}: windres or gcc not found; "
       "install binutils-mingw-w64-i686 (./run does so as root)")
@@ -23,6 +24,9 @@ function(winplat_compile_rc rc res)
   get_filename_component(rc_name ${rc_path} NAME)
   get_filename_component(out_dir ${res} DIRECTORY)
   set(depfile ${res}.d)
+  if(ARG_DEPFILE)
+    set(depfile ${ARG_DEPFILE})
+  endif()
 
   get_filename_component(platform_include ${WINPLAT_RC_INCLUDE_DIR} ABSOLUTE)
   set(include_args -I ${rc_dir} -I ${platform_include})

@@ -1,10 +1,12 @@
 // GetFileVersionInfoSize*, GetFileVersionInfo*, VerQueryValue*.
 //
-// GetFileVersionInfo's block is the module's VERSIONINFO resource followed,
-// when the buffer has room for it, by a 4-byte tag and a scratch area as
-// large as the resource: VerQueryValueA puts the ANSI form of a text value
-// there, at the same offset its wide form has in the resource, so the
-// pointer it returns lives as long as the block (as on Windows).
+// GetFileVersionInfo's block is the module's VERSIONINFO resource followed
+// by a 4-byte tag and a scratch area as large as the resource:
+// VerQueryValueA puts the ANSI form of a text value there, at the same
+// offset its wide form has in the resource, so the pointer it returns
+// lives as long as the block (as on Windows, whose block has such an area
+// too). The tag marks blocks that have the area.
+#include "kernel/ansi_args.h"
 #include "kernel/modules_load.h"
 #include "kernel/resources_image.h"
 #include "kernel/resources_module.h"
@@ -13,6 +15,7 @@
 
 #include <win/kernel.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace winplat;
@@ -90,21 +93,25 @@ WINPLAT_API BOOL GetFileVersionInfoW(LPCWSTR fileName, DWORD handle, DWORD size,
   }
   std::vector<uint8_t> resource;
   DWORD error = read_version_resource(fileName, resource);
-  if (error == NO_ERROR && size < resource.size()) error = ERROR_INSUFFICIENT_BUFFER;
+  size_t full = block_size_with_scratch(resource.size());
+  if (error == NO_ERROR && size < full) error = ERROR_INSUFFICIENT_BUFFER;
   if (error != NO_ERROR) {
     SetLastError(error);
     return FALSE;
   }
   auto* out = static_cast<uint8_t*>(data);
+  std::memset(out, 0, full);
   std::memcpy(out, resource.data(), resource.size());
-  size_t full = block_size_with_scratch(resource.size());
-  if (size >= full) {
-    size_t scratch = align4(resource.size());
-    std::memset(out + resource.size(), 0, scratch - resource.size());
-    std::memcpy(out + scratch, kScratchTag, sizeof kScratchTag);
-    std::memset(out + scratch + sizeof kScratchTag, 0, scratch);
-  }
+  std::memcpy(out + align4(resource.size()), kScratchTag, sizeof kScratchTag);
   return TRUE;
+}
+
+WINPLAT_API DWORD GetFileVersionInfoSizeA(LPCSTR fileName, LPDWORD handle) {
+  return GetFileVersionInfoSizeW(ansi::Arg(fileName).c_str(), handle);
+}
+
+WINPLAT_API BOOL GetFileVersionInfoA(LPCSTR fileName, DWORD handle, DWORD size, LPVOID data) {
+  return GetFileVersionInfoW(ansi::Arg(fileName).c_str(), handle, size, data);
 }
 
 WINPLAT_API BOOL VerQueryValueW(LPCVOID block, LPCWSTR subBlock, LPVOID* buffer, PUINT length) {
@@ -120,5 +127,41 @@ WINPLAT_API BOOL VerQueryValueW(LPCVOID block, LPCWSTR subBlock, LPVOID* buffer,
   }
   *buffer = const_cast<uint8_t*>(value.data);
   if (length != nullptr) *length = value.length;
+  return TRUE;
+}
+
+// Text values come back in the ANSI code page, written into the block's
+// scratch area; binary values as they are.
+WINPLAT_API BOOL VerQueryValueA(LPCVOID block, LPCSTR subBlock, LPVOID* buffer, PUINT length) {
+  if (block == nullptr || subBlock == nullptr || buffer == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  auto* bytes = static_cast<uint8_t*>(const_cast<void*>(block));
+  size_t rootLength = caller_block_length(block);
+  VersionValue value;
+  std::u16string path = codepage::to_wide(subBlock, CP_ACP);
+  if (!find_version_value(bytes, rootLength, path, value)) {
+    SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);
+    return FALSE;
+  }
+  if (!value.isText) {
+    *buffer = const_cast<uint8_t*>(value.data);
+    if (length != nullptr) *length = value.length;
+    return TRUE;
+  }
+  uint8_t* scratch = bytes + align4(rootLength);
+  if (std::memcmp(scratch, kScratchTag, sizeof kScratchTag) != 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);  // not a block of GetFileVersionInfo
+    return FALSE;
+  }
+  std::u16string text(value.length, u'\0');
+  std::memcpy(text.data(), value.data, text.size() * sizeof(char16_t));
+  while (!text.empty() && text.back() == 0) text.pop_back();
+  auto* out = reinterpret_cast<char*>(scratch + sizeof kScratchTag + (value.data - bytes));
+  // The wide form's bytes hold the ANSI form with its terminator.
+  ansi::copy_field(text, out, std::max<size_t>(size_t{value.length} * 2, 1));
+  *buffer = out;
+  if (length != nullptr) *length = static_cast<UINT>(std::strlen(out) + 1);
   return TRUE;
 }

@@ -8,6 +8,7 @@
 #include <win/windows.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -367,3 +368,41 @@ TEST_F(ModulesTest, DataFileLoadRunsNoCode) {
 }
 
 }  // namespace
+
+// The A calls on a double-byte machine: names in code page 932.
+class ModulesAnsiTest : public ModuleTest {
+ protected:
+  void Configure(WinplatMachineOptions& options) override { options.ansiCodePage = 932; }
+};
+
+TEST_F(ModulesAnsiTest, AnsiNamesAndTheSizeProtocolInBytes) {
+  install("TSTMOD1.DLL", "\xe6\x97\xa5\xe6\x9c\xac", "TSTMOD1.DLL");  // C:\日本 (UTF-8 on the host)
+  const char* path = "C:\\\x93\xfa\x96\x7b\\TSTMOD1.DLL";                  // the same in Shift-JIS
+  HMODULE module = LoadLibraryA(path);
+  ASSERT_NE(module, nullptr) << GetLastError();
+  EXPECT_EQ(LoadLibraryExA("c:\\\x93\xfa\x96\x7b\\tstmod1", nullptr, 0), module);
+  EXPECT_EQ(GetModuleHandleA("TSTMOD1.DLL"), module);
+  const DWORD length = static_cast<DWORD>(std::strlen(path));  // 19 bytes
+  struct Row {
+    DWORD size;
+    DWORD result;
+    DWORD error;
+    const char* text;
+  } rows[] = {
+      {MAX_PATH, length, kSentinel, path},
+      {length, length, ERROR_INSUFFICIENT_BUFFER, "C:\\\x93\xfa\x96\x7b\\TSTMOD1.DL"},
+      // Four bytes would end inside the first double-byte character.
+      {5, 5, ERROR_INSUFFICIENT_BUFFER, "C:\\"},
+      {6, 6, ERROR_INSUFFICIENT_BUFFER, "C:\\\x93\xfa"},
+  };
+  for (const auto& row : rows) {
+    char buffer[MAX_PATH + 1];
+    std::memset(buffer, '#', sizeof buffer);
+    SetLastError(kSentinel);
+    EXPECT_EQ(GetModuleFileNameA(module, buffer, row.size), row.result) << "size " << row.size;
+    EXPECT_EQ(GetLastError(), row.error) << "size " << row.size;
+    EXPECT_STREQ(buffer, row.text) << "size " << row.size;
+  }
+  EXPECT_TRUE(FreeLibrary(module));
+  EXPECT_TRUE(FreeLibrary(module));
+}

@@ -554,3 +554,82 @@ TEST(VersionBlock, LengthsOutsideTheirNodeAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The A calls: texts in the machine's ANSI code page.
+class ResourcesAnsiTest : public ResourcesTest {
+ protected:
+  void Configure(WinplatMachineOptions& options) override { options.ansiCodePage = codePage_; }
+  UINT codePage_ = 932;
+};
+
+TEST_F(ResourcesAnsiTest, LoadStringAConvertsAndCutsBetweenCharacters) {
+  HMODULE module = LoadLibraryA(narrow(path()).c_str());
+  ASSERT_NE(module, nullptr);
+  struct Row {
+    UINT id;
+    int bufferMax;
+    int result;
+    const char* text;
+  } rows[] = {
+      {IDS_JAPANESE, 64, 6, "\x93\xfa\x96\x7b\x8c\xea"},  // Shift-JIS
+      {IDS_JAPANESE, 7, 6, "\x93\xfa\x96\x7b\x8c\xea"},
+      {IDS_JAPANESE, 6, 4, "\x93\xfa\x96\x7b"},  // the third character does not fit
+      {IDS_JAPANESE, 4, 2, "\x93\xfa"},
+      {IDS_JAPANESE, 2, 0, ""},
+      {IDS_HELLO, 3, 2, "He"},
+      {IDS_EMPTY, 8, 0, ""},
+      {50, 8, 0, ""},
+  };
+  for (const auto& row : rows) {
+    char buffer[80];
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(LoadStringA(module, row.id, buffer, row.bufferMax), row.result) << row.id << "/" << row.bufferMax;
+    EXPECT_STREQ(buffer, row.text) << row.id << "/" << row.bufferMax;
+    EXPECT_EQ(buffer[row.bufferMax], '#') << row.id << "/" << row.bufferMax;
+  }
+  EXPECT_EQ(LoadStringA(module, IDS_HELLO, nullptr, 8), 0);
+  char buffer[4];
+  EXPECT_EQ(LoadStringA(module, IDS_HELLO, buffer, 0), 0);  // no pointer form in ANSI
+  EXPECT_TRUE(FreeLibrary(module));
+}
+
+TEST_F(ResourcesAnsiTest, FindResourceAByTextNames) {
+  HMODULE module = LoadLibraryA(narrow(path()).c_str());
+  ASSERT_NE(module, nullptr);
+  EXPECT_NE(FindResourceA(module, "tstdata", "TSTTYPE"), nullptr);
+  EXPECT_NE(FindResourceExA(module, "TstType", "TSTDATA", 0x0409), nullptr);
+  EXPECT_NE(FindResourceA(module, MAKEINTRESOURCEA(IDD_PLAIN), MAKEINTRESOURCEA(5)), nullptr);
+  SetLastError(kSentinel);
+  EXPECT_EQ(FindResourceA(module, "OTHER", "TSTTYPE"), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
+  EXPECT_TRUE(FreeLibrary(module));
+}
+
+TEST_F(ResourcesAnsiTest, VersionTextsInAnsi) {
+  std::string file = narrow(path());
+  DWORD size = GetFileVersionInfoSizeA(file.c_str(), nullptr);
+  ASSERT_NE(size, 0u);
+  std::vector<uint8_t> block(size);
+  ASSERT_TRUE(GetFileVersionInfoA(file.c_str(), 0, size, block.data()));
+  void* value = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904b0\\FileVersion", &value, &length));
+  EXPECT_STREQ(static_cast<const char*>(value), "1.2.3.4");
+  EXPECT_EQ(length, 8u);
+  auto* at = static_cast<const uint8_t*>(value);
+  EXPECT_TRUE(at > block.data() && at < block.data() + size) << "the text lives in the block";
+  // The wide value is still there beside it.
+  ASSERT_TRUE(VerQueryValueW(block.data(), u"\\StringFileInfo\\040904b0\\FileVersion", &value, &length));
+  EXPECT_EQ(narrow(static_cast<const WCHAR*>(value)), "1.2.3.4");
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\", &value, &length));
+  EXPECT_EQ(length, sizeof(VS_FIXEDFILEINFO));
+  // A buffer of the resource's size only, without the room for ANSI texts.
+  std::vector<uint8_t> small(size / 2);
+  SetLastError(kSentinel);
+  EXPECT_FALSE(GetFileVersionInfoA(file.c_str(), 0, static_cast<DWORD>(small.size()), small.data()));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
+}
+
+}  // namespace

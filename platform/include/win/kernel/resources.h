@@ -126,9 +126,9 @@ WINPLAT_API int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int buffe
 
 // Version information of a module file (found like LoadLibraryEx finds a
 // data file). GetFileVersionInfoSize gives the size of the block
-// GetFileVersionInfo fills; a smaller buffer than the version resource
-// fails with ERROR_INSUFFICIENT_BUFFER instead of being cut, because
-// VerQueryValue has no size to stop at.
+// GetFileVersionInfo fills: the resource and room for VerQueryValueA's
+// ANSI texts. A smaller buffer fails with ERROR_INSUFFICIENT_BUFFER
+// instead of being cut, because VerQueryValue has no size to stop at.
 WINPLAT_API DWORD GetFileVersionInfoSizeW(LPCWSTR fileName, LPDWORD handle);
 WINPLAT_API DWORD GetFileVersionInfoSizeA(LPCSTR fileName, LPDWORD handle);
 WINPLAT_API BOOL GetFileVersionInfoW(LPCWSTR fileName, DWORD handle, DWORD size, LPVOID data);
@@ -138,6 +138,8 @@ WINPLAT_API BOOL GetFileVersionInfoA(LPCSTR fileName, DWORD handle, DWORD size, 
 // bytes), "\VarFileInfo\Translation" the language and code-page pairs
 // (bytes), "\StringFileInfo\040904b0\FileVersion" a text (length in
 // characters with the terminator). Keys compare without regard to case.
+// VerQueryValueA gives texts in the ANSI code page, kept in the block; it
+// needs a block from GetFileVersionInfo.
 WINPLAT_API BOOL VerQueryValueW(LPCVOID block, LPCWSTR subBlock, LPVOID* buffer, PUINT length);
 WINPLAT_API BOOL VerQueryValueA(LPCVOID block, LPCSTR subBlock, LPVOID* buffer, PUINT length);
 
