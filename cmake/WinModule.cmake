@@ -10,7 +10,7 @@ function(win_add_module target)
     PREFIX "" SUFFIX "" OUTPUT_NAME ${ARG_FILE}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${target} PRIVATE winplat)
-  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  target_link_options(${target} PRIVATE ${WINPLAT_NO_UNDEFINED})
 endfunction()
 
 # win_add_program(<target> FILE <Windows file name> SOURCES ...)
@@ -51,3 +51,6 @@ function(win_add_fuzzer target)
   target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
 endfunction()
+
+# win_add_resources(<target> <file.rc> [INCLUDES ...]): resources of a module.
+include(${CMAKE_CURRENT_LIST_DIR}/WinResources.cmake)

@@ -28,3 +28,27 @@ WINPLAT_API BOOL winplat_create_machine(const char* hostFolder, const WinplatMac
 // The host folder of the current machine (WINPLAT_MACHINE), UTF-8, or
 // NULL when none is set. The pointer stays valid until the next call.
 WINPLAT_API const char* winplat_machine_folder();
+
+// ---- spooler: ports, job files and write faults for tests ----
+
+// Adds a standard TCP/IP port (XcvData "IPAddress" answers `address`).
+// FALSE with ERROR_ALREADY_EXISTS when a port of that name exists.
+WINPLAT_API BOOL winplat_spooler_add_tcpip_port(LPCWSTR portName, LPCWSTR address);
+// Adds a local port. A name that is a Windows path ("C:\out\job.prn")
+// makes the port print into that file, as the local port monitor does.
+WINPLAT_API BOOL winplat_spooler_add_local_port(LPCWSTR portName);
+
+// The host path (UTF-8) of a job's data file, spooler/jobs/<id>.spl.
+// printerName NULL accepts a job of any printer. FALSE with
+// ERROR_INVALID_PARAMETER for an unknown job, ERROR_INSUFFICIENT_BUFFER
+// when `size` bytes cannot hold the path and its terminator.
+WINPLAT_API BOOL winplat_spooler_job_file(LPCWSTR printerName, DWORD jobId, char* hostPath, DWORD size);
+// The id of the latest finished (printed) job of a printer (NULL: of any
+// printer); 0 when there is none.
+WINPLAT_API DWORD winplat_spooler_last_job(LPCWSTR printerName);
+
+// Write faults of this process: the count-th WritePrinter from now
+// (1 = the next one) fails with `error` when error is not 0 (nothing
+// written), or else writes only the first `bytes` bytes and reports that
+// count. One fault at a time; count 0 clears it.
+WINPLAT_API void winplat_spooler_inject_write(DWORD count, DWORD bytes, DWORD error);
