@@ -3,6 +3,8 @@
 // element a field means).
 #include <gtest/gtest.h>
 
+#include "modelgen.h"
+
 #include <set>
 #include <string>
 
@@ -71,6 +73,27 @@ TEST(ModelLayoutTable, NoNameIsStoredTwiceAtOneVersion)
     for (int id = 1; id <= modelgen::highestItemId(); ++id)
         if (const modelgen::ItemSpec* spec = modelgen::findItem(id))
             checkLayout(*spec->layout, std::string(spec->name), seen);
+}
+
+}  // namespace
+}  // namespace modelgen_test
+
+namespace modelgen_test {
+namespace {
+
+// Every item compiles empty at every format version: a layout whose
+// counts, lists or version ranges did not fit together would fail here.
+TEST(ModelLayoutTable, EveryItemCompilesEmptyAtEveryVersion)
+{
+    for (uint32_t v = modelgen::kOldestFormat; v <= modelgen::kNewestFormat; ++v) {
+        std::string text = "format " + std::to_string(v) + "\n";
+        for (int id = 1; id <= modelgen::highestItemId(); ++id)
+            if (const modelgen::ItemSpec* spec = modelgen::findItem(id))
+                text += "item " + std::to_string(id) + " " + std::string(spec->name) + "\nend\n";
+        modelgen::Result r = modelgen::compile(text, "all.txt");
+        ASSERT_TRUE(r.ok()) << "format 0x" << std::hex << v << ": " << r.error;
+        ASSERT_GE(r.bytes.size(), 24u + 4 * 96 + 4 * 94) << "every item takes at least 4 bytes";
+    }
 }
 
 }  // namespace
