@@ -198,6 +198,25 @@ TEST_F(ProcessTest, ChildInheritsTheEnvironmentOrGetsTheGivenBlock) {
   EXPECT_EQ(joined(read_strings("child-env.txt")), joined({"given"}));
 }
 
+TEST_F(ProcessTest, AnsiFormConvertsCommandLineAndEnvironmentFromTheCodePage) {
+  char line[] = "WPCHILD.EXE argv \"caf\xE9 au lait\"";
+  STARTUPINFOA si{};
+  si.cb = sizeof(si);
+  PROCESS_INFORMATION pi{};
+  ASSERT_TRUE(CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, "C:\\TEMP", &si, &pi))
+      << GetLastError();
+  ASSERT_EQ(WaitForSingleObject(pi.hProcess, INFINITE), WAIT_OBJECT_0);
+  close(pi);
+  EXPECT_EQ(joined(read_strings("child-argv.txt")), joined({"WPCHILD.EXE", "argv", "caf\xC3\xA9 au lait"}));
+
+  const char block[] = "WPTEST_ANSI=\xE9t\xE9\0";
+  char envLine[] = "WPCHILD.EXE env WPTEST_ANSI";
+  ASSERT_TRUE(CreateProcessA(nullptr, envLine, nullptr, nullptr, FALSE, 0, const_cast<char*>(block), nullptr, &si, &pi));
+  ASSERT_EQ(WaitForSingleObject(pi.hProcess, INFINITE), WAIT_OBJECT_0);
+  close(pi);
+  EXPECT_EQ(joined(read_strings("child-env.txt")), joined({"\xC3\xA9t\xC3\xA9"}));
+}
+
 TEST_F(ProcessTest, FailuresGiveTheWindowsErrorAndLeaveTheOutputAlone) {
   {
     std::ofstream text(machine().drive_c() / "TEMP" / "NOTEXE.EXE");
