@@ -356,6 +356,24 @@ TEST_F(SessionTest, ProcessStartedWithTheConsoleTokenRunsInTheConsoleSession) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
 
+// The driver binds the console calls by name from their system libraries.
+TEST_F(SessionTest, ConsoleCallsAreFoundInTheirSystemLibraries) {
+  write_machine("6.0.6002", "user");
+  HMODULE kernel32 = LoadLibraryW(u"kernel32.dll");
+  HMODULE wtsapi32 = LoadLibraryW(u"wtsapi32.dll");
+  ASSERT_NE(kernel32, nullptr);
+  ASSERT_NE(wtsapi32, nullptr);
+  auto activeSession = GetProcAddressAs<DWORD (*)()>(kernel32, "WTSGetActiveConsoleSessionId");
+  auto userToken = GetProcAddressAs<BOOL (*)(ULONG, PHANDLE)>(wtsapi32, "WTSQueryUserToken");
+  ASSERT_NE(activeSession, nullptr);
+  ASSERT_NE(userToken, nullptr);
+  HANDLE token = nullptr;
+  EXPECT_TRUE(userToken(activeSession(), &token));
+  EXPECT_TRUE(CloseHandle(token));
+  FreeLibrary(wtsapi32);
+  FreeLibrary(kernel32);
+}
+
 TEST_F(MachineTest, StartupInfoIsEmptyButItsSize) {
   STARTUPINFOW si;
   std::memset(&si, 0xCD, sizeof(si));
