@@ -42,7 +42,7 @@ class Sink {
   size_t count_ = 0;
 };
 
-struct Spec {
+struct Conversion {
   bool left = false;
   bool alternate = false;
   bool zero = false;
@@ -70,44 +70,44 @@ size_t read_number(const Char*& p) {
 }
 
 template <typename Char>
-Spec read_spec(const Char*& p) {
-  Spec spec;
+Conversion read_conversion(const Char*& p) {
+  Conversion conv;
   for (;; ++p) {
     if (*p == '-') {
-      spec.left = true;
+      conv.left = true;
     } else if (*p == '#') {
-      spec.alternate = true;
+      conv.alternate = true;
     } else if (*p == '0') {
-      spec.zero = true;
+      conv.zero = true;
     } else {
       break;
     }
   }
-  spec.width = read_number(p);
+  conv.width = read_number(p);
   if (*p == '.') {
     ++p;
-    spec.hasPrecision = true;
-    spec.precision = read_number(p);
+    conv.hasPrecision = true;
+    conv.precision = read_number(p);
   }
   if (*p == 'h') {
-    spec.size = 'h';
+    conv.size = 'h';
     ++p;
   } else if (*p == 'l' || *p == 'w') {
-    spec.size = 'l';
+    conv.size = 'l';
     ++p;
   }
-  return spec;
+  return conv;
 }
 
 // Writes a finished text into its field.
 template <typename Char>
-void field(Sink<Char>& sink, const Spec& spec, std::basic_string_view<Char> text) {
-  size_t fill = spec.width > text.size() ? spec.width - text.size() : 0;
-  if (spec.left) {
+void field(Sink<Char>& sink, const Conversion& conv, std::basic_string_view<Char> text) {
+  size_t fill = conv.width > text.size() ? conv.width - text.size() : 0;
+  if (conv.left) {
     sink.put(text);
     sink.pad(' ', fill);
   } else {
-    sink.pad(spec.zero ? '0' : ' ', fill);
+    sink.pad(conv.zero ? '0' : ' ', fill);
     sink.put(text);
   }
 }
@@ -124,46 +124,46 @@ std::basic_string<Char> digits_of(uint32_t value, unsigned base, bool upper) {
 }
 
 template <typename Char>
-void number(Sink<Char>& sink, const Spec& spec, char type, va_list* args) {
+void number(Sink<Char>& sink, const Conversion& conv, char type, va_list* args) {
   uint32_t raw = va_arg(*args, unsigned int);
   bool negative = false;
   uint32_t magnitude = raw;
   if (type == 'd' || type == 'i') {
-    int32_t v = spec.size == 'h' ? static_cast<int16_t>(raw) : static_cast<int32_t>(raw);
+    int32_t v = conv.size == 'h' ? static_cast<int16_t>(raw) : static_cast<int32_t>(raw);
     negative = v < 0;
     magnitude = negative ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
-  } else if (spec.size == 'h') {
+  } else if (conv.size == 'h') {
     magnitude = raw & 0xFFFF;
   }
   bool hex = type == 'x' || type == 'X';
   std::basic_string<Char> digits = digits_of<Char>(magnitude, hex ? 16 : 10, type == 'X');
   // A precision of 0 counts as 1, so 0 still prints "0".
-  size_t minDigits = spec.hasPrecision && spec.precision > 1 ? spec.precision : 1;
+  size_t minDigits = conv.hasPrecision && conv.precision > 1 ? conv.precision : 1;
   if (digits.size() < minDigits) digits.insert(0, minDigits - digits.size(), '0');
 
   std::basic_string<Char> prefix;
   if (negative) prefix += '-';
-  if (hex && spec.alternate && magnitude != 0) {
+  if (hex && conv.alternate && magnitude != 0) {
     prefix += '0';
     prefix += static_cast<Char>(type);
   }
-  if (spec.zero && !spec.left && !spec.hasPrecision) {
+  if (conv.zero && !conv.left && !conv.hasPrecision) {
     // Zeros go between the sign (or 0x) and the digits.
     size_t total = prefix.size() + digits.size();
-    if (spec.width > total) digits.insert(0, spec.width - total, '0');
+    if (conv.width > total) digits.insert(0, conv.width - total, '0');
   }
-  Spec plain = spec;
+  Conversion plain = conv;
   plain.zero = false;
   field<Char>(sink, plain, prefix + digits);
 }
 
 // %p: the low 32 bits as eight upper-case hex digits.
 template <typename Char>
-void pointer_of(Sink<Char>& sink, const Spec& spec, va_list* args) {
+void pointer_of(Sink<Char>& sink, const Conversion& conv, va_list* args) {
   auto value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(va_arg(*args, void*)));
   std::basic_string<Char> digits = digits_of<Char>(value, 16, true);
   digits.insert(0, 8 - digits.size(), '0');
-  Spec plain = spec;
+  Conversion plain = conv;
   plain.zero = false;
   field<Char>(sink, plain, digits);
 }
@@ -187,8 +187,8 @@ size_t bounded_length(const T* s, size_t limit) {
 
 // The text of a %s / %S argument in the output's width, cut to the
 // precision.
-std::string narrow_text(const void* arg, bool wideArg, const Spec& spec) {
-  size_t limit = spec.hasPrecision ? spec.precision : SIZE_MAX;
+std::string narrow_text(const void* arg, bool wideArg, const Conversion& conv) {
+  size_t limit = conv.hasPrecision ? conv.precision : SIZE_MAX;
   if (arg == nullptr) return std::string("(null)").substr(0, limit);
   if (!wideArg) {
     auto* s = static_cast<const char*>(arg);
@@ -211,8 +211,8 @@ std::string narrow_text(const void* arg, bool wideArg, const Spec& spec) {
   return converted;
 }
 
-std::u16string wide_text(const void* arg, bool wideArg, const Spec& spec) {
-  size_t limit = spec.hasPrecision ? spec.precision : SIZE_MAX;
+std::u16string wide_text(const void* arg, bool wideArg, const Conversion& conv) {
+  size_t limit = conv.hasPrecision ? conv.precision : SIZE_MAX;
   if (arg == nullptr) return std::u16string(u"(null)").substr(0, limit);
   if (wideArg) {
     auto* w = static_cast<const WCHAR*>(arg);
@@ -226,43 +226,43 @@ std::u16string wide_text(const void* arg, bool wideArg, const Spec& spec) {
 }
 
 template <typename Char>
-std::basic_string<Char> text_of(const void* arg, bool wideArg, const Spec& spec) {
+std::basic_string<Char> text_of(const void* arg, bool wideArg, const Conversion& conv) {
   if constexpr (sizeof(Char) == 1) {
-    return narrow_text(arg, wideArg, spec);
+    return narrow_text(arg, wideArg, conv);
   } else {
-    return wide_text(arg, wideArg, spec);
+    return wide_text(arg, wideArg, conv);
   }
 }
 
 // Whether a %s / %c argument is wide: the function's own width for the
 // lower-case type, the other width for the upper-case one; h and l force.
 template <typename Char>
-bool wide_argument(const Spec& spec, char type) {
-  if (spec.size == 'h') return false;
-  if (spec.size == 'l') return true;
+bool wide_argument(const Conversion& conv, char type) {
+  if (conv.size == 'h') return false;
+  if (conv.size == 'l') return true;
   bool ownWidth = type == 's' || type == 'c';
   return ownWidth == (sizeof(Char) == 2);
 }
 
 template <typename Char>
-void character(Sink<Char>& sink, const Spec& spec, char type, va_list* args) {
+void character(Sink<Char>& sink, const Conversion& conv, char type, va_list* args) {
   auto value = static_cast<uint32_t>(va_arg(*args, int));
-  bool wide = wide_argument<Char>(spec, type);
+  bool wide = wide_argument<Char>(conv, type);
   if (wide) {
     WCHAR w[2] = {static_cast<WCHAR>(value & 0xFFFF), 0};
     if (w[0] == 0) return;
-    field<Char>(sink, spec, text_of<Char>(w, true, Spec{}));
+    field<Char>(sink, conv, text_of<Char>(w, true, Conversion{}));
   } else {
     char c[2] = {static_cast<char>(value & 0xFF), 0};
     if (c[0] == 0) return;
-    field<Char>(sink, spec, text_of<Char>(c, false, Spec{}));
+    field<Char>(sink, conv, text_of<Char>(c, false, Conversion{}));
   }
 }
 
 template <typename Char>
-void string(Sink<Char>& sink, const Spec& spec, char type, va_list* args) {
+void string(Sink<Char>& sink, const Conversion& conv, char type, va_list* args) {
   const void* arg = va_arg(*args, const void*);
-  field<Char>(sink, spec, text_of<Char>(arg, wide_argument<Char>(spec, type), spec));
+  field<Char>(sink, conv, text_of<Char>(arg, wide_argument<Char>(conv, type), conv));
 }
 
 template <typename Char>
@@ -274,7 +274,7 @@ int format(Char* out, const Char* fmt, va_list* args) {
       continue;
     }
     ++p;
-    Spec spec = read_spec(p);
+    Conversion conv = read_conversion(p);
     if (*p == 0) break;
     Char type = *p++;
     switch (type) {
@@ -283,18 +283,18 @@ int format(Char* out, const Char* fmt, va_list* args) {
       case 'u':
       case 'x':
       case 'X':
-        number(sink, spec, static_cast<char>(type), args);
+        number(sink, conv, static_cast<char>(type), args);
         break;
       case 'c':
       case 'C':
-        character(sink, spec, static_cast<char>(type), args);
+        character(sink, conv, static_cast<char>(type), args);
         break;
       case 's':
       case 'S':
-        string(sink, spec, static_cast<char>(type), args);
+        string(sink, conv, static_cast<char>(type), args);
         break;
       case 'p':
-        pointer_of(sink, spec, args);
+        pointer_of(sink, conv, args);
         break;
       default:
         sink.put(type);  // "%%" and any other character stand for themselves

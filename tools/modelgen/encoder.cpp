@@ -157,13 +157,8 @@ private:
     int64_t scalarValue(const Element& e, int64_t lo, int64_t hi)
     {
         int64_t v = e.fallback;
-        if (const Field* f = given(e)) {
+        if (const Field* f = given(e))
             v = number(e, *f, lo, hi);
-        } else if (!e.ref.empty()) {
-            auto it = values_.find(std::string(e.ref));
-            if (it != values_.end())
-                v = it->second;
-        }
         values_[std::string(e.name)] = v;
         return v;
     }

@@ -6,17 +6,17 @@ namespace modelgen {
 namespace {
 
 // The name block that papers, custom sizes, media and sources carry from
-// 0x0109: an id (the record's own by default), a value, a name and, where
-// the item has one, a second name.
-std::vector<Element> nameBlock(bool hasSecondName, uint32_t secondNameFrom, const char* defaultId)
+// 0x0109: a dword whose low bits say what the block offers (0x1 the value
+// is the printer's code for it, 0x2 the second name is sent by name, 0x4
+// the name goes into the job header), the printer's code, a name and,
+// where the item has one, a second name.
+std::vector<Element> nameBlock(bool hasSecondName, uint32_t secondNameFrom)
 {
     std::vector<Element> block{
         u32("named_id").since(0x0109),
         u32("named_value").since(0x0109),
         chars("name", 32).since(0x0109),
     };
-    if (defaultId)
-        block[0] = block[0].defaultsTo(defaultId);
     if (hasSecondName)
         block.push_back(chars("name2", 32).since(secondNameFrom));
     return block;
@@ -44,7 +44,7 @@ const Layout kPaper{"paper record", join(join({
     list("list1"),
     u32("t"),
     list("list2"),
-    }, nameBlock(true, 0x0110, "id")), {
+    }, nameBlock(true, 0x0110)), {
     pairs("pairs").since(0x010B),
     list("list3").since(0x011A),
     u32s("alt", 3).since(0x0122),
@@ -70,7 +70,7 @@ const Layout kCustomSize{"custom size item", join({
     list("list1"),
     u32("t").since(0x0108),
     list("list2"),
-    }, join(nameBlock(true, 0x0110, nullptr), {
+    }, join(nameBlock(true, 0x0110), {
     list("list3").since(0x011A),
     u32("max_user_papers").since(0x0120),
     u32s("alt", 3).since(0x0122),
@@ -94,7 +94,7 @@ std::vector<Element> mediaOrSource(Shape shape)
         u32("value2"),
         list("list2"),
     });
-    e = join(e, nameBlock(shape == Shape::Media, 0x010C, "id"));
+    e = join(e, nameBlock(shape == Shape::Media, 0x010C));
     e = join(e, {
         list("list3").since(0x011A),
         u32s("alt", 3).since(0x0122),

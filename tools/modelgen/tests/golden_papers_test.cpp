@@ -39,7 +39,7 @@ end
         .u32s({2, 1, 2})                   // +88 list 1
         .u32(3)                            // T
         .u32s({1, 4})                      // list 2
-        .u32(9)                            // name block: id (the paper's)
+        .u32(0)                            // name block: flags
         .u32(5)                            //   value
         .chars("A4", 32)                   //   name
         .chars("A4 (210 x 297 mm)", 32)    //   second name [0x0110]
@@ -85,7 +85,7 @@ end
         .u32(0)                               // +96 list 1: empty
         .u32(2)                               // T
         .u32(0)                               // list 2: empty
-        .u32(0)                               // name block id (no record id)
+        .u32(0)                               // name block flags
         .u32(0)                               //   value
         .chars("Custom", 32)                  //   name
         .zeros(32)                            //   second name [0x0110]
@@ -116,7 +116,7 @@ end
         .u32s({1, 1})                 // +36 list 1
         .u32(3)                       // value 2 (preferred source)
         .u32s({1, 2})                 // list 2
-        .u32(1)                       // name block id
+        .u32(0)                       // name block flags
         .u32(0)                       //   value
         .chars("Plain", 32)           //   name
         .chars("Plain paper", 32);    //   second name [0x010C]
@@ -149,7 +149,7 @@ end
         .u32(0)                       // +36 list 1
         .u32(0)                       // value 2
         .u32(0)                       // list 2
-        .u32(2)                       // name block id
+        .u32(0)                       // name block flags
         .u32(0)                       //   value
         .chars("Tray 1", 32)          //   name (no second name for sources)
         .u32(0)                       // list 3 [0x011A]
@@ -187,7 +187,7 @@ end
         .u32(0)                       //   +40 list 1
         .u32(0)                       //   value 2
         .u32(0)                       //   list 2
-        .u32(3)                       //   name block id
+        .u32(0)                       //   name block flags
         .u32(0)                       //     value
         .zeros(32)                    //     name
         .u32(0)                       //   list 3
