@@ -322,7 +322,7 @@ bool take_key_path(std::string_view inside, std::vector<std::u16string>& names) 
   while (!c.at_end()) {
     char ch = c.s[c.i];
     if (ch == '\\') {
-      if (name.empty()) return false;
+      if (name.empty() || name.size() > kMaxKeyNameLength) return false;
       names.push_back(std::move(name));
       name.clear();
       ++c.i;

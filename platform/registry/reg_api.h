@@ -60,6 +60,20 @@ LONG copy_name(const std::basic_string<Char>& name, Char* buffer, LPDWORD capaci
   return ERROR_SUCCESS;
 }
 
+// Where RegQueryInfoKey puts what it found; every pointer may be NULL.
+struct KeyInfoOut {
+  LPDWORD subkeys, maxSubkeyName, maxClass, values, maxValueName, maxValueData, securityDescriptor;
+  PFILETIME lastWrite;
+};
+void put_key_info(const KeyInfo& info, const KeyInfoOut& out);
+
+template <typename Char>
+LONG put_key_class(const std::basic_string<Char>& className, Char* buffer, LPDWORD capacity) {
+  if (buffer != nullptr) return copy_name(className, buffer, capacity);
+  if (capacity != nullptr) *capacity = static_cast<DWORD>(className.size());
+  return ERROR_SUCCESS;
+}
+
 // The two-call protocol for data: data NULL gives the size; a buffer too
 // small gives ERROR_MORE_DATA with the size.
 LONG copy_data(const std::vector<BYTE>& bytes, DWORD type, LPDWORD typeOut, LPBYTE data, LPDWORD size);

@@ -151,6 +151,17 @@ LONG query_info(HKEY key, const std::function<size_t(std::u16string_view)>& meas
   });
 }
 
+void put_key_info(const KeyInfo& info, const KeyInfoOut& out) {
+  if (out.subkeys) *out.subkeys = info.subkeys;
+  if (out.maxSubkeyName) *out.maxSubkeyName = info.maxSubkeyName;
+  if (out.maxClass) *out.maxClass = info.maxClass;
+  if (out.values) *out.values = info.values;
+  if (out.maxValueName) *out.maxValueName = info.maxValueName;
+  if (out.maxValueData) *out.maxValueData = info.maxValueData;
+  if (out.securityDescriptor) *out.securityDescriptor = 0;  // no descriptors are kept
+  to_filetime(info.lastWrite, out.lastWrite);
+}
+
 }  // namespace winplat::registry
 
 using namespace winplat;
@@ -217,19 +228,9 @@ WINPLAT_API LONG RegQueryInfoKeyW(HKEY hKey, LPWSTR lpClass, LPDWORD lpcchClass,
       hKey, [](std::u16string_view s) { return s.size(); },
       [](const Value& v) { return v.data.size(); }, info);
   if (error != ERROR_SUCCESS) return error;
-  if (lpClass != nullptr) {
-    error = copy_name(info.className, lpClass, lpcchClass);
-    if (error != ERROR_SUCCESS) return error;
-  } else if (lpcchClass != nullptr) {
-    *lpcchClass = static_cast<DWORD>(info.className.size());
-  }
-  if (lpcSubKeys) *lpcSubKeys = info.subkeys;
-  if (lpcbMaxSubKeyLen) *lpcbMaxSubKeyLen = info.maxSubkeyName;
-  if (lpcbMaxClassLen) *lpcbMaxClassLen = info.maxClass;
-  if (lpcValues) *lpcValues = info.values;
-  if (lpcbMaxValueNameLen) *lpcbMaxValueNameLen = info.maxValueName;
-  if (lpcbMaxValueLen) *lpcbMaxValueLen = info.maxValueData;
-  if (lpcbSecurityDescriptor) *lpcbSecurityDescriptor = 0;
-  to_filetime(info.lastWrite, lpftLastWriteTime);
+  error = put_key_class(info.className, lpClass, lpcchClass);
+  if (error != ERROR_SUCCESS) return error;
+  put_key_info(info, {lpcSubKeys, lpcbMaxSubKeyLen, lpcbMaxClassLen, lpcValues, lpcbMaxValueNameLen,
+                      lpcbMaxValueLen, lpcbSecurityDescriptor, lpftLastWriteTime});
   return ERROR_SUCCESS;
 }

@@ -165,6 +165,11 @@ TEST(HiveFormat, RejectsMalformedLines) {
     winplat::registry::Key root;
     EXPECT_FALSE(winplat::registry::read_hive(text, root)) << text;
   }
+  // A name longer than Windows allows, also on the way to another key.
+  for (const std::string& path : {std::string(256, 'k'), std::string(256, 'k') + "\\short"}) {
+    winplat::registry::Key root;
+    EXPECT_FALSE(winplat::registry::read_hive("WINPLAT-REGISTRY 1\n[" + path + "]\n", root)) << path;
+  }
   winplat::registry::Key empty;
   EXPECT_TRUE(winplat::registry::read_hive("", empty));
 }
