@@ -51,3 +51,6 @@ function(win_add_fuzzer target)
   target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
 endfunction()
+
+# win_add_resources(<target> <file.rc> [INCLUDES ...]): resources of a module.
+include(${CMAKE_CURRENT_LIST_DIR}/WinResources.cmake)

@@ -1,10 +1,13 @@
 #include "kernel/file_host.h"
 
+#include "kernel/file_time.h"
 #include "kernel/machine.h"
 
 #include <win/kernel.h>
 
 #include <cerrno>
+
+#include <fcntl.h>
 
 namespace fs = std::filesystem;
 
@@ -110,6 +113,25 @@ DWORD attributes_of(const struct stat& st) {
   DWORD attributes = FILE_ATTRIBUTE_ARCHIVE;
   if (is_read_only(st)) attributes |= FILE_ATTRIBUTE_READONLY;
   return attributes;
+}
+
+bool host_info(const fs::path& host, HostInfo& info, DWORD& error) {
+  struct statx sx;
+  if (::statx(AT_FDCWD, host.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0) {
+    int err = errno;
+    error = err == ENOENT ? missing_error(host) : error_from_errno(err);
+    return false;
+  }
+  struct stat st{};
+  st.st_mode = sx.stx_mode;
+  info.attributes = attributes_of(st);
+  auto ts = [](const struct statx_timestamp& t) { return timespec{t.tv_sec, t.tv_nsec}; };
+  struct statx_timestamp born = (sx.stx_mask & STATX_BTIME) ? sx.stx_btime : sx.stx_mtime;
+  info.created = filetime_from_timespec(ts(born));
+  info.accessed = filetime_from_timespec(ts(sx.stx_atime));
+  info.written = filetime_from_timespec(ts(sx.stx_mtime));
+  info.size = S_ISDIR(sx.stx_mode) ? 0 : sx.stx_size;
+  return true;
 }
 
 }  // namespace winplat::files

@@ -48,4 +48,16 @@ bool host_stat(const std::filesystem::path& host, struct stat& st, DWORD& error)
 bool is_read_only(const struct stat& st);
 DWORD attributes_of(const struct stat& st);
 
+// What GetFileAttributesEx and the find functions report of a name.
+// Directories have size 0; a host without birth times gives the last
+// write time as the creation time.
+struct HostInfo {
+  DWORD attributes = 0;
+  FILETIME created{};
+  FILETIME accessed{};
+  FILETIME written{};
+  uint64_t size = 0;
+};
+bool host_info(const std::filesystem::path& host, HostInfo& info, DWORD& error);
+
 }  // namespace winplat::files

@@ -51,32 +51,33 @@ bool is_single_char(const void* p) { return (reinterpret_cast<uintptr_t>(p) >> 1
 
 using WideMap = char16_t (*)(char16_t);
 
-// Maps one character of the ANSI code page; characters whose mapping has
-// no single byte stay as they are.
-char map_ansi_char(char c, WideMap map) {
-  std::u16string wide = codepage::to_wide(std::string_view(&c, 1), CP_ACP);
+// Maps one character of the code page; characters whose mapping has no
+// single byte (and look-alikes of the best fit) stay as they are.
+char map_ansi_char(char c, WideMap map, UINT cp) {
+  std::u16string wide = codepage::to_wide(std::string_view(&c, 1), cp);
   if (wide.size() != 1) return c;
   char16_t mapped = map(wide[0]);
   if (mapped == wide[0]) return c;
   BOOL usedDefault = FALSE;
   char out[2];
-  int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &mapped, 1, out, 2, nullptr, &usedDefault);
+  int n = WideCharToMultiByte(cp, WC_NO_BEST_FIT_CHARS, &mapped, 1, out, 2, nullptr, &usedDefault);
   return (n == 1 && !usedDefault) ? out[0] : c;
 }
 
 // Double-byte characters are left alone, as Windows does.
 LPSTR map_ansi(LPSTR text, WideMap map) {
   if (text == nullptr) return nullptr;
+  const UINT cp = GetACP();
   if (is_single_char(text)) {
     char c = static_cast<char>(reinterpret_cast<uintptr_t>(text) & 0xFF);
-    return reinterpret_cast<LPSTR>(static_cast<uintptr_t>(static_cast<BYTE>(map_ansi_char(c, map))));
+    return reinterpret_cast<LPSTR>(static_cast<uintptr_t>(static_cast<BYTE>(map_ansi_char(c, map, cp))));
   }
   for (char* p = text; *p != 0;) {
-    if (IsDBCSLeadByte(static_cast<BYTE>(*p)) && p[1] != 0) {
+    if (codepage::is_lead_byte(cp, static_cast<BYTE>(*p)) && p[1] != 0) {
       p += 2;
       continue;
     }
-    *p = map_ansi_char(*p, map);
+    *p = map_ansi_char(*p, map, cp);
     ++p;
   }
   return text;
@@ -135,9 +136,11 @@ WINPLAT_API LPSTR CharNextA(LPCSTR current) {
 WINPLAT_API LPSTR CharPrevA(LPCSTR start, LPCSTR current) {
   if (start == nullptr || current == nullptr || current <= start) return const_cast<LPSTR>(start);
   // Only a walk from the start tells a trail byte from a character.
+  const UINT cp = GetACP();
   LPCSTR p = start;
   for (;;) {
-    LPCSTR next = CharNextA(p);
+    LPCSTR next = p;
+    if (*p != 0) next += (codepage::is_lead_byte(cp, static_cast<BYTE>(*p)) && p[1] != 0) ? 2 : 1;
     if (next >= current || next == p) return const_cast<LPSTR>(p);
     p = next;
   }

@@ -35,11 +35,13 @@ void make_profile(const fs::path& c, const WinplatMachineOptions& o) {
     fs::path home = c / "Users" / user;
     for (const char* sub : {"AppData/Roaming", "AppData/Local/Temp", "AppData/LocalLow", "Documents"})
       fs::create_directories(home / sub);
+    fs::create_directories(c / "ProgramData");
   } else {
     fs::path home = c / "Documents and Settings" / user;
     for (const char* sub : {"Application Data", "Local Settings/Application Data",
                             "Local Settings/Temp", "My Documents"})
       fs::create_directories(home / sub);
+    fs::create_directories(c / "Documents and Settings/All Users/Application Data");
   }
 }
 

@@ -1,11 +1,14 @@
 // CreateFileMappingW and OpenFileMappingW.
+#include "kernel/file_object.h"
 #include "kernel/mapping_section.h"
 #include "kernel/text.h"
 
 #include <win/kernel.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 
 using namespace winplat;
 using namespace winplat::mapping;
@@ -65,6 +68,38 @@ HANDLE create_paging_file(DWORD protect, uint64_t size, LPCWSTR lpName) {
   return publish(std::make_shared<Section>(std::move(named), protect), FILE_MAP_ALL_ACCESS);
 }
 
+bool writable_protection(DWORD protect) {
+  return protect == PAGE_READWRITE || protect == PAGE_EXECUTE_READWRITE;
+}
+
+// A mapping of an open file: its own descriptor of the file, so that the
+// file handle may be closed while the mapping lives, as on Windows.
+HANDLE create_file_backed(HANDLE hFile, DWORD protect, uint64_t size, LPCWSTR lpName) {
+  auto file = handles::lookup_as<FileObject>(hFile, ObjectKind::File);
+  if (!file) return fail(ERROR_INVALID_HANDLE);
+  FileRights rights = file->rights();
+  if (!rights.read || (writable_protection(protect) && !rights.write)) return fail(ERROR_ACCESS_DENIED);
+  // Named mappings of files would need the file itself to carry the name
+  // to other processes; nothing on this machine asks for one.
+  if (!text::wview(lpName).empty()) return fail(ERROR_NOT_SUPPORTED);
+  struct stat st {};
+  if (fstat(file->fd(), &st) != 0) return fail(ERROR_INVALID_HANDLE);
+  auto fileSize = static_cast<uint64_t>(st.st_size);
+  if (size == 0) {
+    if (fileSize == 0) return fail(ERROR_FILE_INVALID);  // Windows maps no empty file
+    size = fileSize;
+  } else if (size > fileSize) {
+    // A writable mapping grows the file to its size; a read-only one
+    // cannot be larger than the file.
+    if (!writable_protection(protect)) return fail(ERROR_NOT_ENOUGH_MEMORY);
+    if (ftruncate(file->fd(), static_cast<off_t>(size)) != 0)
+      return fail(errno == ENOSPC ? ERROR_DISK_FULL : ERROR_ACCESS_DENIED);
+  }
+  HostFd own(fcntl(file->fd(), F_DUPFD_CLOEXEC, 0));
+  if (!own) return fail(ERROR_TOO_MANY_OPEN_FILES);
+  return publish(std::make_shared<Section>(std::move(own), size, protect), FILE_MAP_ALL_ACCESS);
+}
+
 }  // namespace
 
 WINPLAT_API HANDLE CreateFileMappingW(HANDLE hFile, LPSECURITY_ATTRIBUTES lpAttributes,
@@ -75,8 +110,7 @@ WINPLAT_API HANDLE CreateFileMappingW(HANDLE hFile, LPSECURITY_ATTRIBUTES lpAttr
   if (protect == 0) return fail(ERROR_INVALID_PARAMETER);
   uint64_t size = (static_cast<uint64_t>(dwMaximumSizeHigh) << 32) | dwMaximumSizeLow;
   if (hFile == INVALID_HANDLE_VALUE) return create_paging_file(protect, size, lpName);
-  // Mappings of files need the file objects of the file area.
-  return fail(ERROR_INVALID_HANDLE);
+  return create_file_backed(hFile, protect, size, lpName);
 }
 
 WINPLAT_API HANDLE OpenFileMappingW(DWORD dwDesiredAccess, BOOL bInheritHandle, LPCWSTR lpName) {

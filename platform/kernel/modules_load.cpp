@@ -5,6 +5,7 @@
 #include "kernel/modules_search.h"
 #include "kernel/modules_system.h"
 #include "kernel/modules_table.h"
+#include "kernel/resources_module.h"
 #include "kernel/text.h"
 
 #include <win/kernel.h>
@@ -52,7 +53,8 @@ BOOL call_entry_point(const Module& module, DWORD reason) {
   return entry == nullptr ? TRUE : entry(module.handle, reason, nullptr);
 }
 
-std::shared_ptr<Module> new_module(const FoundModule& found, ModuleKind kind, const struct stat& info) {
+std::shared_ptr<Module> new_module(const FoundModule& found, ModuleKind kind, const struct stat& info,
+                                   const ByteSource& file) {
   auto module = std::make_shared<Module>();
   module->handle = next_handle();
   module->kind = kind;
@@ -60,24 +62,29 @@ std::shared_ptr<Module> new_module(const FoundModule& found, ModuleKind kind, co
   module->hostPath = found.hostPath;
   module->device = static_cast<uint64_t>(info.st_dev);
   module->inode = static_cast<uint64_t>(info.st_ino);
+  // Damaged resources do not stop the load; the module then has none.
+  module->resources = resources::read_resources(file);
+  module->resourcesRead = true;
   return module;
 }
 
-HMODULE load_data_file(const FoundModule& found, const struct stat& info, DWORD& error) {
+HMODULE load_data_file(const FoundModule& found, const struct stat& info, const ByteSource& file,
+                       DWORD& error) {
   if (auto loaded = find_library(static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino))) {
     return add_reference(*loaded);
   }
-  auto module = new_module(found, ModuleKind::DataFile, info);
+  auto module = new_module(found, ModuleKind::DataFile, info, file);
   add(module);
   error = NO_ERROR;
   return module->handle;
 }
 
-HMODULE load_library(const FoundModule& found, const struct stat& info, DWORD& error) {
+HMODULE load_library(const FoundModule& found, const struct stat& info, const ByteSource& file,
+                     DWORD& error) {
   if (auto loaded = find_library(static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino))) {
     return add_reference(*loaded);
   }
-  auto module = new_module(found, ModuleKind::Library, info);
+  auto module = new_module(found, ModuleKind::Library, info, file);
   // Listed before dlopen, so that code running while the file loads (static
   // constructors) already finds the module by name.
   add(module);
@@ -136,7 +143,7 @@ HMODULE load_module(std::u16string_view name, DWORD flags, DWORD& error) {
   }
   error = check_module_image(file);
   if (error != NO_ERROR) return nullptr;
-  return asData ? load_data_file(found, info, error) : load_library(found, info, error);
+  return asData ? load_data_file(found, info, file, error) : load_library(found, info, file, error);
 }
 
 DWORD free_module(HMODULE handle) {

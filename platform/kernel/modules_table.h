@@ -43,7 +43,9 @@ struct Module {
   void* dl = nullptr;   // dlopen handle (Program, System, Library)
   DWORD references = 1;
   // The module's resources; null when it has none or they are damaged.
+  // The main program's are read on first use (resourcesRead).
   std::shared_ptr<const resources::ResourceImage> resources;
+  bool resourcesRead = false;
 };
 
 // The loader lock: held while modules are loaded, unloaded and while their

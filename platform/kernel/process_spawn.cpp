@@ -1,5 +1,6 @@
 #include "kernel/process_spawn.h"
 
+#include "kernel/codepage.h"
 #include "kernel/text.h"
 
 #include <win/errors.h>
@@ -121,7 +122,9 @@ std::vector<std::string> environment_from_block(const void* block, bool wide) {
     while (i < kMaxBlockUnits && p[i] != 0) {
       size_t start = i;
       while (i < kMaxBlockUnits && p[i] != 0) ++i;
-      if (p[start] != '=') out.emplace_back(p + start, i - start);
+      // An ANSI block is in the machine's code page; the host's is UTF-8.
+      if (p[start] != '=')
+        out.push_back(text::to_utf8(codepage::to_wide(std::string_view(p + start, i - start), CP_ACP)));
       ++i;
     }
   }

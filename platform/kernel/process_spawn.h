@@ -24,7 +24,7 @@ pid_t spawn(const SpawnRequest& request, DWORD* error);
 // This process's environment as "NAME=value" entries.
 std::vector<std::string> inherited_environment();
 
-// The entries of a Windows environment block (wide or ANSI-as-UTF-8 bytes),
+// The entries of a Windows environment block (UTF-16, or ANSI in CP_ACP),
 // with the machine folder added when the block does not name one. Entries
 // of the per-drive current directories ("=C:=C:\") are dropped.
 std::vector<std::string> environment_from_block(const void* block, bool wide);

@@ -55,6 +55,9 @@ bool isFieldElement(const Element& e) { return e.type != ElementType::Records &&
         if (e->until <= version && e->until > lastUntil)
             lastUntil = e->until;
     }
+    if (newer != kNoUpperBound && lastUntil != 0)
+        throw DescriptionError(line, what + " '" + name + "' is not stored in format " + hex4(version) +
+                                         " (only before " + hex4(lastUntil) + " and from " + hex4(newer) + ")");
     if (newer != kNoUpperBound)
         throw DescriptionError(line, what + " '" + name + "' needs format " + hex4(newer) +
                                          " or newer (this file is " + hex4(version) + ")");
@@ -154,13 +157,8 @@ private:
     int64_t scalarValue(const Element& e, int64_t lo, int64_t hi)
     {
         int64_t v = e.fallback;
-        if (const Field* f = given(e)) {
+        if (const Field* f = given(e))
             v = number(e, *f, lo, hi);
-        } else if (!e.ref.empty()) {
-            auto it = values_.find(std::string(e.ref));
-            if (it != values_.end())
-                v = it->second;
-        }
         values_[std::string(e.name)] = v;
         return v;
     }

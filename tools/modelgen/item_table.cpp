@@ -10,7 +10,8 @@ const std::map<int64_t, const ItemSpec*>& byId()
 {
     static const std::map<int64_t, const ItemSpec*> table = [] {
         std::map<int64_t, const ItemSpec*> t;
-        for (const auto* family : {&textItems()})
+        for (const auto* family : {&textItems(), &paperItems(), &unitItems(), &renderingItems(),
+                                     &deviceItems(), &fixedItems()})
             for (const ItemSpec& spec : *family)
                 t.emplace(spec.id, &spec);
         return t;

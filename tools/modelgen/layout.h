@@ -43,8 +43,7 @@ struct Element {
     uint32_t size = 0;               // Chars/Bytes bytes, U32Array entries
     const Layout* layout = nullptr;  // Records: the record layout
     bool counted = true;             // Records: count stored right before
-    std::string_view ref;            // Count: counted rows; Bytes: width field;
-                                     // U32: field whose value is the default
+    std::string_view ref;            // Count: counted rows; Bytes: width field
     std::string_view ref2;           // Bytes: height field
     int64_t fallback = 0;            // U32/U16: value when not given
 
@@ -52,7 +51,6 @@ struct Element {
     Element before(uint32_t v) const { Element e = *this; e.until = v; return e; }
     Element within(uint32_t v1, uint32_t v2) const { Element e = *this; e.from = v1; e.until = v2; return e; }
     Element orElse(int64_t v) const { Element e = *this; e.fallback = v; return e; }
-    Element defaultsTo(std::string_view field) const { Element e = *this; e.ref = field; return e; }
     Element uncounted() const { Element e = *this; e.counted = false; return e; }
     bool storedIn(uint32_t v) const { return v >= from && v < until; }
 };

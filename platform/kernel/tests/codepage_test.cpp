@@ -322,13 +322,14 @@ TEST_F(CodePageTest, Utf8RoundTripAndIllFormedInput) {
 
 TEST_F(CodePageTest, ThreadCodePageFollowsTheThreadLocale) {
   EXPECT_EQ(to_wide(CP_THREAD_ACP, "\x93\xFA"), u"\u201C\u00FA");
-  ASSERT_TRUE(SetThreadLocale(0x0411));
-  EXPECT_EQ(to_wide(CP_THREAD_ACP, "\x93\xFA"), u"\u65E5");
-  EXPECT_EQ(to_wide(CP_ACP, "\x93\xFA"), u"\u201C\u00FA");  // the machine's stays 1252
-  std::u16string other;
-  std::thread([&] { other = to_wide(CP_THREAD_ACP, "\x93\xFA"); }).join();
-  EXPECT_EQ(other, u"\u201C\u00FA");
-  ASSERT_TRUE(SetThreadLocale(LOCALE_USER_DEFAULT));
+  // On a thread of its own, so that the test's thread keeps the machine's.
+  std::thread([] {
+    ASSERT_TRUE(SetThreadLocale(0x0411));
+    EXPECT_EQ(to_wide(CP_THREAD_ACP, "\x93\xFA"), u"\u65E5");
+    EXPECT_EQ(to_wide(CP_ACP, "\x93\xFA"), u"\u201C\u00FA");  // the machine's stays 1252
+    ASSERT_TRUE(SetThreadLocale(0x0407));
+    EXPECT_EQ(to_wide(CP_THREAD_ACP, "\x93\xFA"), u"\u201C\u00FA");
+  }).join();
   EXPECT_EQ(to_wide(CP_THREAD_ACP, "\x93\xFA"), u"\u201C\u00FA");
 }
 

@@ -3,26 +3,20 @@
 // module file names and handles. The modules are the small test modules
 // of tests/modules/, copied into the test's machine folder.
 #include "kernel/machine.h"
-#include "kernel/text.h"
-#include "testing/machine_fixture.h"
+#include "kernel/tests/module_fixture.h"
 
 #include <win/windows.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
-using winplat::testing::MachineTest;
+using namespace winplat::testing;
 
 namespace {
-
-constexpr DWORD kSentinel = 0xDEADBEEF;
-constexpr char kDriverFolder[] = "WINDOWS/system32/spool/drivers/w32x86/3";
-constexpr char16_t kDriverPath[] = u"C:\\WINDOWS\\system32\\spool\\drivers\\w32x86\\3\\";
-
-std::string narrow(std::u16string_view text) { return winplat::text::to_utf8(text); }
 
 std::u16string module_file_name(HMODULE module) {
   WCHAR buffer[MAX_PATH + 1];
@@ -30,41 +24,7 @@ std::u16string module_file_name(HMODULE module) {
   return std::u16string(buffer, length);
 }
 
-class ModulesTest : public MachineTest {
- protected:
-  void SetUp() override {
-    MachineTest::SetUp();
-    logPath_ = machine().root() / "module.log";
-    setenv("WINPLAT_MODULE_LOG", logPath_.c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("WINPLAT_MODULE_LOG");
-    MachineTest::TearDown();
-  }
-
-  // Copies a test module into a folder of the C: drive under a file name.
-  fs::path install(const std::string& module, const std::string& folder, const std::string& asName) {
-    if (asName == module) return machine().install_bin(module, folder);
-    fs::path target = machine().drive_c() / folder;
-    fs::create_directories(target);
-    target /= asName;
-    fs::copy_file(winplat::testing::bin_dir() / module, target, fs::copy_options::overwrite_existing);
-    return target;
-  }
-
-  // The entry-point calls logged so far, "<tag> <event> <file name>".
-  std::vector<std::string> log() const {
-    std::vector<std::string> lines;
-    std::ifstream in(logPath_);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-
-  std::string driverPath(const char* name) const { return narrow(kDriverPath) + name; }
-
- private:
-  fs::path logPath_;
-};
+class ModulesTest : public ModuleTest {};
 
 TEST_F(ModulesTest, LoadsByWindowsPathInOtherLetterCase) {
   install("TSTMOD1.DLL", kDriverFolder, "TSTMOD1.DLL");
@@ -408,3 +368,41 @@ TEST_F(ModulesTest, DataFileLoadRunsNoCode) {
 }
 
 }  // namespace
+
+// The A calls on a double-byte machine: names in code page 932.
+class ModulesAnsiTest : public ModuleTest {
+ protected:
+  void Configure(WinplatMachineOptions& options) override { options.ansiCodePage = 932; }
+};
+
+TEST_F(ModulesAnsiTest, AnsiNamesAndTheSizeProtocolInBytes) {
+  install("TSTMOD1.DLL", "\xe6\x97\xa5\xe6\x9c\xac", "TSTMOD1.DLL");  // C:\日本 (UTF-8 on the host)
+  const char* path = "C:\\\x93\xfa\x96\x7b\\TSTMOD1.DLL";                  // the same in Shift-JIS
+  HMODULE module = LoadLibraryA(path);
+  ASSERT_NE(module, nullptr) << GetLastError();
+  EXPECT_EQ(LoadLibraryExA("c:\\\x93\xfa\x96\x7b\\tstmod1", nullptr, 0), module);
+  EXPECT_EQ(GetModuleHandleA("TSTMOD1.DLL"), module);
+  const DWORD length = static_cast<DWORD>(std::strlen(path));  // 19 bytes
+  struct Row {
+    DWORD size;
+    DWORD result;
+    DWORD error;
+    const char* text;
+  } rows[] = {
+      {MAX_PATH, length, kSentinel, path},
+      {length, length, ERROR_INSUFFICIENT_BUFFER, "C:\\\x93\xfa\x96\x7b\\TSTMOD1.DL"},
+      // Four bytes would end inside the first double-byte character.
+      {5, 5, ERROR_INSUFFICIENT_BUFFER, "C:\\"},
+      {6, 6, ERROR_INSUFFICIENT_BUFFER, "C:\\\x93\xfa"},
+  };
+  for (const auto& row : rows) {
+    char buffer[MAX_PATH + 1];
+    std::memset(buffer, '#', sizeof buffer);
+    SetLastError(kSentinel);
+    EXPECT_EQ(GetModuleFileNameA(module, buffer, row.size), row.result) << "size " << row.size;
+    EXPECT_EQ(GetLastError(), row.error) << "size " << row.size;
+    EXPECT_STREQ(buffer, row.text) << "size " << row.size;
+  }
+  EXPECT_TRUE(FreeLibrary(module));
+  EXPECT_TRUE(FreeLibrary(module));
+}

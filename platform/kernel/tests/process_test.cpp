@@ -198,6 +198,25 @@ TEST_F(ProcessTest, ChildInheritsTheEnvironmentOrGetsTheGivenBlock) {
   EXPECT_EQ(joined(read_strings("child-env.txt")), joined({"given"}));
 }
 
+TEST_F(ProcessTest, AnsiFormConvertsCommandLineAndEnvironmentFromTheCodePage) {
+  char line[] = "WPCHILD.EXE argv \"caf\xE9 au lait\"";
+  STARTUPINFOA si{};
+  si.cb = sizeof(si);
+  PROCESS_INFORMATION pi{};
+  ASSERT_TRUE(CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, "C:\\TEMP", &si, &pi))
+      << GetLastError();
+  ASSERT_EQ(WaitForSingleObject(pi.hProcess, INFINITE), WAIT_OBJECT_0);
+  close(pi);
+  EXPECT_EQ(joined(read_strings("child-argv.txt")), joined({"WPCHILD.EXE", "argv", "caf\xC3\xA9 au lait"}));
+
+  const char block[] = "WPTEST_ANSI=\xE9t\xE9\0";
+  char envLine[] = "WPCHILD.EXE env WPTEST_ANSI";
+  ASSERT_TRUE(CreateProcessA(nullptr, envLine, nullptr, nullptr, FALSE, 0, const_cast<char*>(block), nullptr, &si, &pi));
+  ASSERT_EQ(WaitForSingleObject(pi.hProcess, INFINITE), WAIT_OBJECT_0);
+  close(pi);
+  EXPECT_EQ(joined(read_strings("child-env.txt")), joined({"\xC3\xA9t\xC3\xA9"}));
+}
+
 TEST_F(ProcessTest, FailuresGiveTheWindowsErrorAndLeaveTheOutputAlone) {
   {
     std::ofstream text(machine().drive_c() / "TEMP" / "NOTEXE.EXE");
@@ -335,6 +354,24 @@ TEST_F(SessionTest, ProcessStartedWithTheConsoleTokenRunsInTheConsoleSession) {
   SetLastError(kSentinel);
   EXPECT_FALSE(ProcessIdToSessionId(0x7FFFFFF0, &session));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
+// The driver binds the console calls by name from their system libraries.
+TEST_F(SessionTest, ConsoleCallsAreFoundInTheirSystemLibraries) {
+  write_machine("6.0.6002", "user");
+  HMODULE kernel32 = LoadLibraryW(u"kernel32.dll");
+  HMODULE wtsapi32 = LoadLibraryW(u"wtsapi32.dll");
+  ASSERT_NE(kernel32, nullptr);
+  ASSERT_NE(wtsapi32, nullptr);
+  auto activeSession = GetProcAddressAs<DWORD (*)()>(kernel32, "WTSGetActiveConsoleSessionId");
+  auto userToken = GetProcAddressAs<BOOL (*)(ULONG, PHANDLE)>(wtsapi32, "WTSQueryUserToken");
+  ASSERT_NE(activeSession, nullptr);
+  ASSERT_NE(userToken, nullptr);
+  HANDLE token = nullptr;
+  EXPECT_TRUE(userToken(activeSession(), &token));
+  EXPECT_TRUE(CloseHandle(token));
+  FreeLibrary(wtsapi32);
+  FreeLibrary(kernel32);
 }
 
 TEST_F(MachineTest, StartupInfoIsEmptyButItsSize) {

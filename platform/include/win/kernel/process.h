@@ -10,7 +10,9 @@
 #include <win/types.h>
 #include <win/errors.h>
 
+#ifndef INFINITE
 #define INFINITE 0xFFFFFFFFu
+#endif
 #define WAIT_OBJECT_0 0x00000000u
 #define WAIT_ABANDONED 0x00000080u
 #define WAIT_FAILED 0xFFFFFFFFu

@@ -66,3 +66,114 @@ WINPLAT_API BOOL SetThreadLocale(LCID locale);
 // the numeric ones as a DWORD (2 characters or 4 bytes).
 WINPLAT_API int GetLocaleInfoW(LCID locale, LCTYPE type, LPWSTR data, int dataCount);
 WINPLAT_API int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR data, int dataCount);
+
+// ------------------------------------------------------------ OS version
+
+#define VER_PLATFORM_WIN32s 0
+#define VER_PLATFORM_WIN32_WINDOWS 1
+#define VER_PLATFORM_WIN32_NT 2
+#define VER_NT_WORKSTATION 0x0000001
+#define VER_SUITE_SINGLEUSERTS 0x00000100
+
+typedef struct _OSVERSIONINFOA {
+  DWORD dwOSVersionInfoSize;
+  DWORD dwMajorVersion;
+  DWORD dwMinorVersion;
+  DWORD dwBuildNumber;
+  DWORD dwPlatformId;
+  CHAR szCSDVersion[128];
+} OSVERSIONINFOA, *POSVERSIONINFOA, *LPOSVERSIONINFOA;
+
+typedef struct _OSVERSIONINFOW {
+  DWORD dwOSVersionInfoSize;
+  DWORD dwMajorVersion;
+  DWORD dwMinorVersion;
+  DWORD dwBuildNumber;
+  DWORD dwPlatformId;
+  WCHAR szCSDVersion[128];
+} OSVERSIONINFOW, *POSVERSIONINFOW, *LPOSVERSIONINFOW;
+
+typedef struct _OSVERSIONINFOEXA {
+  DWORD dwOSVersionInfoSize;
+  DWORD dwMajorVersion;
+  DWORD dwMinorVersion;
+  DWORD dwBuildNumber;
+  DWORD dwPlatformId;
+  CHAR szCSDVersion[128];
+  WORD wServicePackMajor;
+  WORD wServicePackMinor;
+  WORD wSuiteMask;
+  BYTE wProductType;
+  BYTE wReserved;
+} OSVERSIONINFOEXA, *POSVERSIONINFOEXA, *LPOSVERSIONINFOEXA;
+
+typedef struct _OSVERSIONINFOEXW {
+  DWORD dwOSVersionInfoSize;
+  DWORD dwMajorVersion;
+  DWORD dwMinorVersion;
+  DWORD dwBuildNumber;
+  DWORD dwPlatformId;
+  WCHAR szCSDVersion[128];
+  WORD wServicePackMajor;
+  WORD wServicePackMinor;
+  WORD wSuiteMask;
+  BYTE wProductType;
+  BYTE wReserved;
+} OSVERSIONINFOEXW, *POSVERSIONINFOEXW, *LPOSVERSIONINFOEXW;
+
+static_assert(sizeof(OSVERSIONINFOA) == 148, "OSVERSIONINFOA is 148 bytes");
+static_assert(sizeof(OSVERSIONINFOW) == 276, "OSVERSIONINFOW is 276 bytes");
+static_assert(sizeof(OSVERSIONINFOEXA) == 156, "OSVERSIONINFOEXA is 156 bytes");
+static_assert(sizeof(OSVERSIONINFOEXW) == 284, "OSVERSIONINFOEXW is 284 bytes");
+
+// The machine's version (machine.ini Version and ServicePack), on the NT
+// platform. dwOSVersionInfoSize must be the size of the plain or the EX
+// form; any other size fails with ERROR_INSUFFICIENT_BUFFER.
+WINPLAT_API BOOL GetVersionExA(LPOSVERSIONINFOA info);
+WINPLAT_API BOOL GetVersionExW(LPOSVERSIONINFOW info);
+// Major version in the low byte, minor in the next, build in the high word
+// (bit 31 clear: NT).
+WINPLAT_API DWORD GetVersion();
+
+// --------------------------------------------------- user and computer
+
+#define MAX_COMPUTERNAME_LENGTH 15
+#define UNLEN 256
+
+// The logon user (machine.ini UserName). *size (characters, or bytes in
+// the A form) counts the terminator, on success too; too small: FALSE,
+// ERROR_INSUFFICIENT_BUFFER and the size needed.
+WINPLAT_API BOOL GetUserNameW(LPWSTR buffer, LPDWORD size);
+WINPLAT_API BOOL GetUserNameA(LPSTR buffer, LPDWORD size);
+// The computer name (machine.ini ComputerName). On success *size is the
+// length without the terminator; too small: FALSE, ERROR_BUFFER_OVERFLOW
+// and the size needed with the terminator.
+WINPLAT_API BOOL GetComputerNameW(LPWSTR buffer, LPDWORD size);
+WINPLAT_API BOOL GetComputerNameA(LPSTR buffer, LPDWORD size);
+
+// ------------------------------------------------------------------ time
+
+#ifndef INFINITE
+#ifndef INFINITE
+#define INFINITE 0xFFFFFFFFu
+#endif
+#endif
+
+// Milliseconds since the host started; wraps after 49.7 days.
+WINPLAT_API DWORD GetTickCount();
+WINPLAT_API void Sleep(DWORD milliseconds);
+
+// File times count 100 ns since 1601-01-01 UTC. Local times use the host's
+// time zone, with the bias in force now (as Windows converts file times).
+WINPLAT_API void GetSystemTime(LPSYSTEMTIME time);
+WINPLAT_API void GetLocalTime(LPSYSTEMTIME time);
+WINPLAT_API void GetSystemTimeAsFileTime(LPFILETIME time);
+// FALSE with ERROR_INVALID_PARAMETER for a field out of range (wDayOfWeek
+// is ignored) or a year outside 1601..30827.
+WINPLAT_API BOOL SystemTimeToFileTime(const SYSTEMTIME* systemTime, LPFILETIME fileTime);
+// FALSE with ERROR_INVALID_PARAMETER for times from 0x8000000000000000 on.
+WINPLAT_API BOOL FileTimeToSystemTime(const FILETIME* fileTime, LPSYSTEMTIME systemTime);
+WINPLAT_API BOOL FileTimeToLocalFileTime(const FILETIME* fileTime, LPFILETIME localFileTime);
+WINPLAT_API BOOL LocalFileTimeToFileTime(const FILETIME* localFileTime, LPFILETIME fileTime);
+// -1, 0 or 1.
+WINPLAT_API LONG CompareFileTime(const FILETIME* a, const FILETIME* b);

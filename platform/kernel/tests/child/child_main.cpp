@@ -10,6 +10,9 @@
 //                                  at 0 and stores it + 1 at offset 4;
 //                                  exits 0, 2 without the mapping, 3 without
 //                                  a view
+//   WPCHILD.EXE regget KEY VALUE   exits with the REG_DWORD value KEY\VALUE of
+//                                  HKEY_CURRENT_USER; 200 when it cannot
+//   WPCHILD.EXE regset KEY VALUE N stores N there as a REG_DWORD; exits 0
 // Any other use exits with 100.
 #include <win/windows.h>
 
@@ -61,12 +64,41 @@ int serve_mapping(const char* name) {
   return 0;
 }
 
+int registry_get(const char* key, const char* value) {
+  std::u16string k = widen(key);
+  std::u16string v = widen(value);
+  HKEY h = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<LPCWSTR>(k.c_str()), 0, KEY_READ, &h) != ERROR_SUCCESS)
+    return 200;
+  DWORD data = 0;
+  DWORD size = sizeof data;
+  DWORD type = 0;
+  LONG rc = RegQueryValueExW(h, reinterpret_cast<LPCWSTR>(v.c_str()), nullptr, &type,
+                             reinterpret_cast<BYTE*>(&data), &size);
+  RegCloseKey(h);
+  return rc == ERROR_SUCCESS && type == REG_DWORD ? static_cast<int>(data) : 200;
+}
+
+int registry_set(const char* key, const char* value, const char* number) {
+  std::u16string k = widen(key);
+  std::u16string v = widen(value);
+  HKEY h = nullptr;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, reinterpret_cast<LPCWSTR>(k.c_str()), 0, nullptr, 0, KEY_WRITE,
+                      nullptr, &h, nullptr) != ERROR_SUCCESS)
+    return 200;
+  auto data = static_cast<DWORD>(std::atoi(number));
+  LONG rc = RegSetValueExW(h, reinterpret_cast<LPCWSTR>(v.c_str()), 0, REG_DWORD,
+                           reinterpret_cast<const BYTE*>(&data), sizeof data);
+  RegCloseKey(h);
+  return rc == ERROR_SUCCESS ? 0 : 200;
+}
+
 }  // namespace
 
 // The mode is the first argument that names one, so that a program path
 // split at its blanks (an unquoted "C:\Program Files\...") still works.
 int main(int argc, char** argv) {
-  static const char* const kModes[] = {"exit", "sleep", "argv", "env", "mapping"};
+  static const char* const kModes[] = {"exit", "sleep", "argv", "env", "mapping", "regget", "regset"};
   int m = 1;
   for (; m < argc; ++m) {
     bool known = false;
@@ -77,6 +109,8 @@ int main(int argc, char** argv) {
   std::string mode = argv[m];
   int rest = argc - m - 1;
   if (mode == "argv") return write_argv(argc, argv);
+  if (mode == "regget" && rest == 2) return registry_get(argv[m + 1], argv[m + 2]);
+  if (mode == "regset" && rest == 3) return registry_set(argv[m + 1], argv[m + 2], argv[m + 3]);
   if (rest != 1) return 100;
   const char* arg = argv[m + 1];
   if (mode == "exit") return std::atoi(arg);

@@ -11,6 +11,7 @@ set(kernel_test_modules_dir ${CMAKE_CURRENT_LIST_DIR})
 # telling files of the same name apart.
 win_add_module(kernel_test_mod1 FILE TSTMOD1.DLL SOURCES ${kernel_test_modules_dir}/tstmod.cpp)
 target_compile_definitions(kernel_test_mod1 PRIVATE TST_MODULE_TAG="one")
+win_add_resources(kernel_test_mod1 ${kernel_test_modules_dir}/tstmod.rc)
 win_add_module(kernel_test_mod2 FILE TSTMOD2.DLL SOURCES ${kernel_test_modules_dir}/tstmod.cpp)
 target_compile_definitions(kernel_test_mod2 PRIVATE TST_MODULE_TAG="two")
 
@@ -20,6 +21,9 @@ win_add_module(kernel_test_fail FILE TSTFAIL.DLL SOURCES ${kernel_test_modules_d
 win_add_module(kernel_test_entry FILE TSTENTRY.DLL SOURCES ${kernel_test_modules_dir}/tstentry.cpp)
 # Loads TSTMOD1.DLL from its entry point and frees it on detach.
 win_add_module(kernel_test_nest FILE TSTNEST.DLL SOURCES ${kernel_test_modules_dir}/tstnest.cpp)
+
+# The test program's own resources (GetModuleHandle(NULL)).
+win_add_resources(test_platform_kernel ${kernel_test_modules_dir}/program.rc)
 
 add_dependencies(test_platform_kernel
   kernel_test_mod1 kernel_test_mod2 kernel_test_fail kernel_test_entry kernel_test_nest)

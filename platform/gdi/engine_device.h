@@ -1,0 +1,31 @@
+// Engine devices: what an HDEV names. GDI makes one per enabled driver
+// PDEV and hands it to DrvEnablePDEV / DrvCompletePDEV; surfaces the
+// driver associates with it learn the PDEV and reach the job's abort state
+// through it.
+#pragma once
+
+#include <win/ddi.h>
+
+#include "gdi/objects.h"
+
+#include <functional>
+#include <memory>
+
+namespace winplat::engine {
+
+class Device : public gdi::GdiObject {
+ public:
+  Device() : GdiObject(gdi::ObjectKind::Device) {}
+
+  DHPDEV dhpdev = nullptr;
+  // Answers EngCheckAbort for the surfaces of this device; empty: never
+  // aborted.
+  std::function<bool()> abortCheck;
+};
+
+// A new device in the object table; removed again with destroy_device.
+HDEV create_device();
+std::shared_ptr<Device> lookup_device(HDEV hdev);
+void destroy_device(HDEV hdev);
+
+}  // namespace winplat::engine

@@ -1,0 +1,119 @@
+// Engine calls whose implementation is not built yet. They exist so that
+// graphics drivers link; each one fails with ERROR_CALL_NOT_IMPLEMENTED and
+// draws or enumerates nothing, so a driver that punts to the engine sees
+// the failure instead of a page that silently lacks the drawing.
+#include <win/ddi.h>
+#include <win/kernel.h>
+
+#include <cstring>
+
+namespace {
+
+BOOL not_built() {
+  SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+  return FALSE;
+}
+
+}  // namespace
+
+WINPLAT_API BOOL EngBitBlt(SURFOBJ*, SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, RECTL*, POINTL*, POINTL*,
+                           BRUSHOBJ*, POINTL*, ROP4) {
+  return not_built();
+}
+WINPLAT_API BOOL EngCopyBits(SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, RECTL*, POINTL*) { return not_built(); }
+WINPLAT_API BOOL EngStretchBlt(SURFOBJ*, SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, COLORADJUSTMENT*, POINTL*,
+                               RECTL*, RECTL*, POINTL*, ULONG) {
+  return not_built();
+}
+WINPLAT_API BOOL EngStretchBltROP(SURFOBJ*, SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, COLORADJUSTMENT*, POINTL*,
+                                  RECTL*, RECTL*, POINTL*, ULONG, BRUSHOBJ*, DWORD) {
+  return not_built();
+}
+WINPLAT_API BOOL EngTransparentBlt(SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, RECTL*, RECTL*, ULONG, ULONG) {
+  return not_built();
+}
+WINPLAT_API BOOL EngTextOut(SURFOBJ*, STROBJ*, FONTOBJ*, CLIPOBJ*, RECTL*, RECTL*, BRUSHOBJ*, BRUSHOBJ*,
+                            POINTL*, MIX) {
+  return not_built();
+}
+WINPLAT_API BOOL EngStrokePath(SURFOBJ*, PATHOBJ*, CLIPOBJ*, XFORMOBJ*, BRUSHOBJ*, POINTL*, LINEATTRS*, MIX) {
+  return not_built();
+}
+WINPLAT_API BOOL EngFillPath(SURFOBJ*, PATHOBJ*, CLIPOBJ*, BRUSHOBJ*, POINTL*, MIX, FLONG) { return not_built(); }
+WINPLAT_API BOOL EngStrokeAndFillPath(SURFOBJ*, PATHOBJ*, CLIPOBJ*, XFORMOBJ*, BRUSHOBJ*, LINEATTRS*, BRUSHOBJ*,
+                                      POINTL*, MIX, FLONG) {
+  return not_built();
+}
+WINPLAT_API BOOL EngLineTo(SURFOBJ*, CLIPOBJ*, BRUSHOBJ*, LONG, LONG, LONG, LONG, RECTL*, MIX) {
+  return not_built();
+}
+WINPLAT_API BOOL EngGradientFill(SURFOBJ*, CLIPOBJ*, XLATEOBJ*, TRIVERTEX*, ULONG, PVOID, ULONG, RECTL*, POINTL*,
+                                 ULONG) {
+  return not_built();
+}
+
+// Object services whose objects the engine does not make yet.
+WINPLAT_API PATHOBJ* CLIPOBJ_ppoGetPath(CLIPOBJ*) {
+  not_built();
+  return nullptr;
+}
+WINPLAT_API void EngDeletePath(PATHOBJ*) {}
+WINPLAT_API void PATHOBJ_vEnumStart(PATHOBJ*) { not_built(); }
+WINPLAT_API BOOL PATHOBJ_bEnum(PATHOBJ*, PATHDATA* data) {
+  if (data) *data = PATHDATA{};
+  return not_built();
+}
+WINPLAT_API void PATHOBJ_vGetBounds(PATHOBJ*, RECTFX* bounds) {
+  if (bounds) *bounds = RECTFX{};
+  not_built();
+}
+WINPLAT_API PVOID BRUSHOBJ_pvAllocRbrush(BRUSHOBJ*, ULONG) {
+  not_built();
+  return nullptr;
+}
+WINPLAT_API PVOID BRUSHOBJ_pvGetRbrush(BRUSHOBJ* pbo) {
+  if (pbo && pbo->pvRbrush) return pbo->pvRbrush;
+  not_built();
+  return nullptr;
+}
+WINPLAT_API ULONG BRUSHOBJ_ulGetBrushColor(BRUSHOBJ* pbo) { return pbo ? pbo->iSolidColor : 0xFFFFFFFF; }
+WINPLAT_API ULONG FONTOBJ_cGetGlyphs(FONTOBJ*, ULONG, ULONG, HGLYPH*, PVOID* data) {
+  if (data) *data = nullptr;
+  not_built();
+  return 0;
+}
+WINPLAT_API XFORMOBJ* FONTOBJ_pxoGetXform(FONTOBJ*) {
+  not_built();
+  return nullptr;
+}
+WINPLAT_API IFIMETRICS* FONTOBJ_pifi(FONTOBJ*) {
+  not_built();
+  return nullptr;
+}
+WINPLAT_API PVOID FONTOBJ_pvTrueTypeFontFile(FONTOBJ*, ULONG* size) {
+  if (size) *size = 0;
+  not_built();
+  return nullptr;
+}
+WINPLAT_API ULONG FONTOBJ_cGetAllGlyphHandles(FONTOBJ*, HGLYPH*) {
+  not_built();
+  return 0;
+}
+WINPLAT_API void FONTOBJ_vGetInfo(FONTOBJ*, ULONG cjSize, FONTINFO* info) {
+  if (info && cjSize >= sizeof(ULONG)) std::memset(info, 0, cjSize < sizeof(FONTINFO) ? cjSize : sizeof(FONTINFO));
+  not_built();
+}
+WINPLAT_API FD_GLYPHSET* FONTOBJ_pfdg(FONTOBJ*) {
+  not_built();
+  return nullptr;
+}
+WINPLAT_API void STROBJ_vEnumStart(STROBJ*) { not_built(); }
+WINPLAT_API BOOL STROBJ_bEnum(STROBJ*, ULONG* count, GLYPHPOS** glyphs) {
+  if (count) *count = 0;
+  if (glyphs) *glyphs = nullptr;
+  return not_built();
+}
+WINPLAT_API DWORD STROBJ_dwGetCodePage(STROBJ*) {
+  not_built();
+  return 0;
+}

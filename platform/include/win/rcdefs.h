@@ -1,0 +1,255 @@
+// Constants for resource scripts (.rc): window, dialog and control styles,
+// dialog button ids, languages, resource types and version-information
+// values. Include it first in every script:
+//
+//   #include <win/rcdefs.h>
+//
+// Scripts are compiled by windres through the host preprocessor with
+// RC_INVOKED defined (win_add_resources). This header holds macros only;
+// C++ code takes the same names from the platform's API headers, so it is
+// refused outside a script.
+#pragma once
+
+#ifndef RC_INVOKED
+#error "win/rcdefs.h is for resource scripts; C++ code includes <win/windows.h>"
+#endif
+
+#include <win/kernel/resources.h>
+
+// Languages (LANGUAGE statement).
+#define LANG_NEUTRAL 0x00
+#define LANG_GERMAN 0x07
+#define LANG_ENGLISH 0x09
+#define LANG_FRENCH 0x0c
+#define LANG_JAPANESE 0x11
+#define SUBLANG_NEUTRAL 0x00
+#define SUBLANG_DEFAULT 0x01
+#define SUBLANG_SYS_DEFAULT 0x02
+#define SUBLANG_ENGLISH_US 0x01
+#define SUBLANG_ENGLISH_UK 0x02
+#define SUBLANG_JAPANESE_JAPAN 0x01
+
+// Dialog results and the id of controls nobody addresses.
+#define IDOK 1
+#define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
+#define IDYES 6
+#define IDNO 7
+#define IDCLOSE 8
+#define IDHELP 9
+#define IDC_STATIC (-1)
+
+// Window styles.
+#define WS_OVERLAPPED 0x00000000L
+#define WS_POPUP 0x80000000L
+#define WS_CHILD 0x40000000L
+#define WS_MINIMIZE 0x20000000L
+#define WS_VISIBLE 0x10000000L
+#define WS_DISABLED 0x08000000L
+#define WS_CLIPSIBLINGS 0x04000000L
+#define WS_CLIPCHILDREN 0x02000000L
+#define WS_MAXIMIZE 0x01000000L
+#define WS_CAPTION 0x00C00000L
+#define WS_BORDER 0x00800000L
+#define WS_DLGFRAME 0x00400000L
+#define WS_VSCROLL 0x00200000L
+#define WS_HSCROLL 0x00100000L
+#define WS_SYSMENU 0x00080000L
+#define WS_THICKFRAME 0x00040000L
+#define WS_GROUP 0x00020000L
+#define WS_TABSTOP 0x00010000L
+#define WS_MINIMIZEBOX 0x00020000L
+#define WS_MAXIMIZEBOX 0x00010000L
+
+// Extended window styles (EXSTYLE).
+#define WS_EX_DLGMODALFRAME 0x00000001L
+#define WS_EX_NOPARENTNOTIFY 0x00000004L
+#define WS_EX_TOPMOST 0x00000008L
+#define WS_EX_TRANSPARENT 0x00000020L
+#define WS_EX_TOOLWINDOW 0x00000080L
+#define WS_EX_WINDOWEDGE 0x00000100L
+#define WS_EX_CLIENTEDGE 0x00000200L
+#define WS_EX_CONTEXTHELP 0x00000400L
+#define WS_EX_RIGHT 0x00001000L
+#define WS_EX_CONTROLPARENT 0x00010000L
+#define WS_EX_STATICEDGE 0x00020000L
+
+// Dialog styles.
+#define DS_ABSALIGN 0x0001L
+#define DS_SYSMODAL 0x0002L
+#define DS_3DLOOK 0x0004L
+#define DS_FIXEDSYS 0x0008L
+#define DS_NOFAILCREATE 0x0010L
+#define DS_LOCALEDIT 0x0020L
+#define DS_SETFONT 0x0040L
+#define DS_MODALFRAME 0x0080L
+#define DS_NOIDLEMSG 0x0100L
+#define DS_SETFOREGROUND 0x0200L
+#define DS_CONTROL 0x0400L
+#define DS_CENTER 0x0800L
+#define DS_CENTERMOUSE 0x1000L
+#define DS_CONTEXTHELP 0x2000L
+#define DS_SHELLFONT (DS_SETFONT | DS_FIXEDSYS)
+
+// Button styles.
+#define BS_PUSHBUTTON 0x0000L
+#define BS_DEFPUSHBUTTON 0x0001L
+#define BS_CHECKBOX 0x0002L
+#define BS_AUTOCHECKBOX 0x0003L
+#define BS_RADIOBUTTON 0x0004L
+#define BS_3STATE 0x0005L
+#define BS_AUTO3STATE 0x0006L
+#define BS_GROUPBOX 0x0007L
+#define BS_USERBUTTON 0x0008L
+#define BS_AUTORADIOBUTTON 0x0009L
+#define BS_OWNERDRAW 0x000BL
+#define BS_LEFTTEXT 0x0020L
+#define BS_ICON 0x0040L
+#define BS_BITMAP 0x0080L
+#define BS_LEFT 0x0100L
+#define BS_RIGHT 0x0200L
+#define BS_CENTER 0x0300L
+#define BS_TOP 0x0400L
+#define BS_BOTTOM 0x0800L
+#define BS_VCENTER 0x0C00L
+#define BS_PUSHLIKE 0x1000L
+#define BS_MULTILINE 0x2000L
+#define BS_NOTIFY 0x4000L
+#define BS_FLAT 0x8000L
+
+// Edit styles.
+#define ES_LEFT 0x0000L
+#define ES_CENTER 0x0001L
+#define ES_RIGHT 0x0002L
+#define ES_MULTILINE 0x0004L
+#define ES_UPPERCASE 0x0008L
+#define ES_LOWERCASE 0x0010L
+#define ES_PASSWORD 0x0020L
+#define ES_AUTOVSCROLL 0x0040L
+#define ES_AUTOHSCROLL 0x0080L
+#define ES_NOHIDESEL 0x0100L
+#define ES_OEMCONVERT 0x0400L
+#define ES_READONLY 0x0800L
+#define ES_WANTRETURN 0x1000L
+#define ES_NUMBER 0x2000L
+
+// Static styles.
+#define SS_LEFT 0x0000L
+#define SS_CENTER 0x0001L
+#define SS_RIGHT 0x0002L
+#define SS_ICON 0x0003L
+#define SS_BLACKRECT 0x0004L
+#define SS_GRAYRECT 0x0005L
+#define SS_WHITERECT 0x0006L
+#define SS_BLACKFRAME 0x0007L
+#define SS_GRAYFRAME 0x0008L
+#define SS_WHITEFRAME 0x0009L
+#define SS_SIMPLE 0x000BL
+#define SS_LEFTNOWORDWRAP 0x000CL
+#define SS_OWNERDRAW 0x000DL
+#define SS_BITMAP 0x000EL
+#define SS_ETCHEDHORZ 0x0010L
+#define SS_ETCHEDVERT 0x0011L
+#define SS_ETCHEDFRAME 0x0012L
+#define SS_NOPREFIX 0x0080L
+#define SS_NOTIFY 0x0100L
+#define SS_CENTERIMAGE 0x0200L
+#define SS_RIGHTJUST 0x0400L
+#define SS_REALSIZEIMAGE 0x0800L
+#define SS_SUNKEN 0x1000L
+#define SS_ENDELLIPSIS 0x4000L
+#define SS_PATHELLIPSIS 0x8000L
+
+// Combo box styles.
+#define CBS_SIMPLE 0x0001L
+#define CBS_DROPDOWN 0x0002L
+#define CBS_DROPDOWNLIST 0x0003L
+#define CBS_OWNERDRAWFIXED 0x0010L
+#define CBS_OWNERDRAWVARIABLE 0x0020L
+#define CBS_AUTOHSCROLL 0x0040L
+#define CBS_OEMCONVERT 0x0080L
+#define CBS_SORT 0x0100L
+#define CBS_HASSTRINGS 0x0200L
+#define CBS_NOINTEGRALHEIGHT 0x0400L
+#define CBS_DISABLENOSCROLL 0x0800L
+
+// List box styles.
+#define LBS_NOTIFY 0x0001L
+#define LBS_SORT 0x0002L
+#define LBS_NOREDRAW 0x0004L
+#define LBS_MULTIPLESEL 0x0008L
+#define LBS_OWNERDRAWFIXED 0x0010L
+#define LBS_OWNERDRAWVARIABLE 0x0020L
+#define LBS_HASSTRINGS 0x0040L
+#define LBS_USETABSTOPS 0x0080L
+#define LBS_NOINTEGRALHEIGHT 0x0100L
+#define LBS_MULTICOLUMN 0x0200L
+#define LBS_WANTKEYBOARDINPUT 0x0400L
+#define LBS_EXTENDEDSEL 0x0800L
+#define LBS_DISABLENOSCROLL 0x1000L
+#define LBS_NOSEL 0x4000L
+
+// Scroll bar styles.
+#define SBS_HORZ 0x0000L
+#define SBS_VERT 0x0001L
+
+// Common controls: class names and styles.
+#define UPDOWN_CLASS "msctls_updown32"
+#define TRACKBAR_CLASS "msctls_trackbar32"
+#define PROGRESS_CLASS "msctls_progress32"
+#define WC_LISTVIEW "SysListView32"
+#define WC_TREEVIEW "SysTreeView32"
+#define WC_TABCONTROL "SysTabControl32"
+
+#define UDS_WRAP 0x0001L
+#define UDS_SETBUDDYINT 0x0002L
+#define UDS_ALIGNRIGHT 0x0004L
+#define UDS_ALIGNLEFT 0x0008L
+#define UDS_AUTOBUDDY 0x0010L
+#define UDS_ARROWKEYS 0x0020L
+#define UDS_HORZ 0x0040L
+#define UDS_NOTHOUSANDS 0x0080L
+
+#define TBS_AUTOTICKS 0x0001L
+#define TBS_VERT 0x0002L
+#define TBS_HORZ 0x0000L
+#define TBS_TOP 0x0004L
+#define TBS_BOTTOM 0x0000L
+#define TBS_LEFT 0x0004L
+#define TBS_RIGHT 0x0000L
+#define TBS_BOTH 0x0008L
+#define TBS_NOTICKS 0x0010L
+
+#define PBS_SMOOTH 0x0001L
+#define PBS_VERTICAL 0x0004L
+
+#define LVS_ICON 0x0000L
+#define LVS_REPORT 0x0001L
+#define LVS_SMALLICON 0x0002L
+#define LVS_LIST 0x0003L
+#define LVS_SINGLESEL 0x0004L
+#define LVS_SHOWSELALWAYS 0x0008L
+#define LVS_SORTASCENDING 0x0010L
+#define LVS_SORTDESCENDING 0x0020L
+#define LVS_SHAREIMAGELISTS 0x0040L
+#define LVS_NOLABELWRAP 0x0080L
+#define LVS_AUTOARRANGE 0x0100L
+#define LVS_EDITLABELS 0x0200L
+#define LVS_OWNERDRAWFIXED 0x0400L
+#define LVS_OWNERDATA 0x1000L
+#define LVS_NOSCROLL 0x2000L
+#define LVS_NOCOLUMNHEADER 0x4000L
+#define LVS_NOSORTHEADER 0x8000L
+
+#define TVS_HASBUTTONS 0x0001L
+#define TVS_HASLINES 0x0002L
+#define TVS_LINESATROOT 0x0004L
+#define TVS_EDITLABELS 0x0008L
+#define TVS_DISABLEDRAGDROP 0x0010L
+#define TVS_SHOWSELALWAYS 0x0020L
+
+#define TCS_TABS 0x0000L
+#define TCS_MULTILINE 0x0200L
+#define TCS_FIXEDWIDTH 0x0400L
