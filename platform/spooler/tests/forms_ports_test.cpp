@@ -139,6 +139,20 @@ TEST_F(PortsTest, XcvDataAnswersTheAddressOfATcpIpPort) {
   ASSERT_TRUE(XcvDataW(xcv.get(), u"NoSuchRequest", nullptr, 0, out, sizeof out, &needed, &status));
   EXPECT_EQ(status, ERROR_INVALID_PARAMETER);
 
+  // The monitor's registry key names the address too.
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE,
+                          u"SYSTEM\\CurrentControlSet\\Control\\Print\\Monitors\\Standard TCP/IP Port\\Ports\\"
+                          u"IP_192.168.1.20",
+                          0, KEY_READ, &key),
+            ERROR_SUCCESS);
+  WCHAR address[64] = {};
+  DWORD type = 0, size = sizeof address;
+  EXPECT_EQ(RegQueryValueExW(key, u"IPAddress", nullptr, &type, reinterpret_cast<BYTE*>(address), &size),
+            ERROR_SUCCESS);
+  EXPECT_EQ(std::u16string(address), u"192.168.1.20");
+  RegCloseKey(key);
+
   // Through the server's name too, as a query of a shared port asks.
   Printer qualified;
   EXPECT_TRUE(OpenPrinterW(u"\\\\WINPLAT-PC\\,XcvPort IP_192.168.1.20", qualified.out(), nullptr));
