@@ -8,8 +8,7 @@
 namespace winplat::gdi {
 namespace {
 
-// The standard hatch brushes whose surfaces GDI lets the driver supply.
-constexpr ULONG kPatternCount = 6;
+constexpr ULONG kPatternCount = HS_DDI_MAX;
 
 bool has_required_hooks(const GraphicsDriver& driver) {
   for (ULONG index : {INDEX_DrvEnablePDEV, INDEX_DrvCompletePDEV, INDEX_DrvDisablePDEV, INDEX_DrvEnableSurface,

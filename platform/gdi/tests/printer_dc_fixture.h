@@ -43,7 +43,7 @@ class PrinterDcTest : public winplat::testing::MachineTest {
 
   // The fake graphics and interface drivers, installed from the build.
   bool install(const char16_t* driverName = kDriverName, const char16_t* printerName = kPrinter,
-               bool withInterface = true) {
+               bool withInterface = true, const DEVMODEW* defaultDevmode = nullptr) {
     auto host = [](const char* name) { return text::from_utf8((winplat::testing::bin_dir() / name).string()); };
     std::u16string graphics = host("FAKEGD.DLL");
     std::u16string config = withInterface ? host("FAKEUI.DLL") : u"";
@@ -65,6 +65,7 @@ class PrinterDcTest : public winplat::testing::MachineTest {
     printer.pDriverName = const_cast<LPWSTR>(driverName);
     printer.pPrintProcessor = const_cast<LPWSTR>(u"WinPrint");
     printer.pDatatype = const_cast<LPWSTR>(u"RAW");
+    printer.pDevMode = const_cast<DEVMODEW*>(defaultDevmode);
     HANDLE handle = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&printer));
     if (!handle) return false;
     ClosePrinter(handle);

@@ -92,3 +92,20 @@ TEST_F(PrinterResetTest, InterfaceDriverDevmodeWinsAtCreateAndReset) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrinterResetTest, WithoutADevmodeThePrintersDefaultIsUsed) {
+  auto fallback = devmode(300, DMORIENT_LANDSCAPE, 4);
+  ASSERT_TRUE(install(u"Fake XL Driver", u"Defaults Printer", true, as_devmode(fallback)));
+  clear_log();
+  HDC dc = CreateDCW(nullptr, u"Defaults Printer", nullptr, nullptr);
+  ASSERT_NE(dc, nullptr) << GetLastError();
+  EXPECT_THAT(only(log(), {"event CREATEDCPRE", "DrvEnablePDEV"}),
+              ElementsAre("event CREATEDCPRE hdc=null printer=set device=Defaults Printer pdm=300 ic=0 cbOut=8",
+                          ::testing::HasSubstr("orient=2/quality=300/extra=4")));
+  EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 300);
+  DeleteDC(dc);
+}
+
+}  // namespace

@@ -180,6 +180,13 @@ typedef struct tagDRVENABLEDATA {
 #define INDEX_DrvQueryPerBandInfo 75L
 #define INDEX_DrvQueryDeviceSupport 76L
 
+// The hatch patterns DrvEnablePDEV may supply surfaces for (HS_HORIZONTAL
+// .. HS_DIAGCROSS).
+#define HS_DDI_MAX 6
+
+// Error result of the engine services that return a ULONG.
+#define DDI_ERROR 0xFFFFFFFF
+
 // DrvQueryDriverInfo modes.
 #define DRVQUERY_USERMODE 1
 
