@@ -53,20 +53,6 @@ WINPLAT_API BOOL EngGradientFill(SURFOBJ*, CLIPOBJ*, XLATEOBJ*, TRIVERTEX*, ULON
 }
 
 // Object services whose objects the engine does not make yet.
-WINPLAT_API PATHOBJ* CLIPOBJ_ppoGetPath(CLIPOBJ*) {
-  not_built();
-  return nullptr;
-}
-WINPLAT_API void EngDeletePath(PATHOBJ*) {}
-WINPLAT_API void PATHOBJ_vEnumStart(PATHOBJ*) { not_built(); }
-WINPLAT_API BOOL PATHOBJ_bEnum(PATHOBJ*, PATHDATA* data) {
-  if (data) *data = PATHDATA{};
-  return not_built();
-}
-WINPLAT_API void PATHOBJ_vGetBounds(PATHOBJ*, RECTFX* bounds) {
-  if (bounds) *bounds = RECTFX{};
-  not_built();
-}
 WINPLAT_API PVOID BRUSHOBJ_pvAllocRbrush(BRUSHOBJ*, ULONG) {
   not_built();
   return nullptr;

@@ -32,6 +32,47 @@ class ClipObject {
   std::vector<RECTL> rects_;
 };
 
+// A path of subpaths made of line and Bézier runs, in 28.4 device
+// coordinates, enumerated by PATHOBJ_bEnum run by run: the first run of a
+// subpath begins with its start point (PD_BEGINSUBPATH), a Bézier run
+// holds three control points per curve (PD_BEZIERS), and the last run of a
+// subpath carries PD_ENDSUBPATH, with PD_CLOSEFIGURE when it was closed.
+class PathObject {
+ public:
+  PathObject();
+  ~PathObject();
+  PathObject(const PathObject&) = delete;
+  PathObject& operator=(const PathObject&) = delete;
+
+  void move_to(POINTFIX point);
+  void line_to(const std::vector<POINTFIX>& points);
+  // Three control points per curve; other counts are cut to whole curves.
+  void bezier_to(const std::vector<POINTFIX>& points);
+  void close_figure();
+
+  PATHOBJ* get() { return &po_; }
+
+  // Used by the PATHOBJ_* services.
+  void start_enumeration() { next_ = 0; }
+  bool next_run(PATHDATA& data);
+  RECTFX bounds() const;
+
+ private:
+  struct Run {
+    FLONG flags = 0;
+    std::vector<POINTFIX> points;
+  };
+  void add_run(bool bezier, const std::vector<POINTFIX>& points);
+  void refresh();
+
+  PATHOBJ po_{};
+  std::vector<Run> runs_;
+  bool open_ = false;  // a subpath is started and may take more runs
+  POINTFIX start_{};   // start point of a subpath with no run yet
+  bool pendingStart_ = false;
+  size_t next_ = 0;
+};
+
 // A world-to-device transform.
 class TransformObject {
  public:

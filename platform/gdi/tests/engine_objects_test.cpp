@@ -117,3 +117,83 @@ TEST(EngineNotBuiltTest, DrawingCallsFailWithTheirError) {
 }
 
 }  // namespace
+
+namespace {
+
+using winplat::engine::PathObject;
+
+POINTFIX pt(LONG x, LONG y) { return POINTFIX{LTOFX(x), LTOFX(y)}; }
+
+struct Run {
+  FLONG flags;
+  std::vector<POINTFIX> points;
+};
+
+std::vector<Run> runs_of(PATHOBJ* ppo) {
+  std::vector<Run> out;
+  PATHOBJ_vEnumStart(ppo);
+  PATHDATA data{};
+  BOOL more = TRUE;
+  for (int guard = 0; more && guard < 100; ++guard) {
+    more = PATHOBJ_bEnum(ppo, &data);
+    if (data.count) out.push_back(Run{data.flags, std::vector<POINTFIX>(data.pptfx, data.pptfx + data.count)});
+  }
+  return out;
+}
+
+TEST(EnginePathTest, RunsCarrySubpathAndCurveFlags) {
+  PathObject path;
+  path.move_to(pt(0, 0));
+  path.line_to({pt(10, 0), pt(10, 10)});
+  path.bezier_to({pt(8, 12), pt(2, 12), pt(0, 10)});
+  path.close_figure();
+  path.move_to(pt(20, 20));
+  path.line_to({POINTFIX{LTOFX(30) + 8, LTOFX(30)}});
+  PATHOBJ* ppo = path.get();
+  EXPECT_EQ(ppo->fl & PO_BEZIERS, static_cast<FLONG>(PO_BEZIERS));
+  EXPECT_EQ(ppo->fl & PO_ALL_INTEGERS, 0u);  // one point lies between pixels
+  EXPECT_EQ(ppo->cCurves, 4u);               // two lines, one curve, one line
+
+  auto runs = runs_of(ppo);
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].flags, static_cast<FLONG>(PD_BEGINSUBPATH));
+  EXPECT_EQ(runs[0].points.size(), 3u);  // start point and two line ends
+  EXPECT_EQ(runs[1].flags, static_cast<FLONG>(PD_BEZIERS | PD_ENDSUBPATH | PD_CLOSEFIGURE));
+  EXPECT_EQ(runs[1].points.size(), 3u);
+  EXPECT_EQ(runs[2].flags, static_cast<FLONG>(PD_BEGINSUBPATH | PD_ENDSUBPATH));
+  EXPECT_EQ(runs[2].points[0].x, LTOFX(20));
+
+  RECTFX bounds{};
+  PATHOBJ_vGetBounds(ppo, &bounds);
+  EXPECT_EQ(bounds.xLeft, 0);
+  EXPECT_EQ(bounds.yTop, 0);
+  EXPECT_EQ(bounds.xRight, LTOFX(30) + 8);
+  EXPECT_EQ(bounds.yBottom, LTOFX(30));
+
+  // A second enumeration starts from the beginning again.
+  EXPECT_EQ(runs_of(ppo).size(), 3u);
+}
+
+TEST(EnginePathTest, ClipRegionAsPath) {
+  ClipObject clip({RECTL{0, 0, 10, 5}, RECTL{0, 5, 20, 8}});
+  PATHOBJ* ppo = CLIPOBJ_ppoGetPath(clip.get());
+  ASSERT_NE(ppo, nullptr);
+  auto runs = runs_of(ppo);
+  ASSERT_EQ(runs.size(), 2u);
+  for (const auto& run : runs) {
+    EXPECT_EQ(run.flags, static_cast<FLONG>(PD_BEGINSUBPATH | PD_ENDSUBPATH | PD_CLOSEFIGURE));
+    EXPECT_EQ(run.points.size(), 4u);
+  }
+  EXPECT_EQ(runs[1].points[2].x, LTOFX(20));
+  EXPECT_EQ(runs[1].points[2].y, LTOFX(8));
+  EngDeletePath(ppo);
+
+  PATHOBJ unknown{};
+  PATHDATA data{};
+  SetLastError(0xDEADBEEF);
+  EXPECT_FALSE(PATHOBJ_bEnum(&unknown, &data));
+  EXPECT_EQ(data.count, 0u);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
+}  // namespace
