@@ -45,6 +45,7 @@ std::unique_ptr<DevicePdev> DevicePdev::enable(std::shared_ptr<GraphicsDriver> d
   auto device = engine::lookup_device(pdev->hdev_);
   device->dhpdev = pdev->dhpdev_;
   device->abortCheck = std::move(setup.abortCheck);
+  device->realizeBrush = pdev->driver_->hook_as<PFN_DrvRealizeBrush>(INDEX_DrvRealizeBrush);
   return pdev;
 }
 

@@ -53,16 +53,6 @@ WINPLAT_API BOOL EngGradientFill(SURFOBJ*, CLIPOBJ*, XLATEOBJ*, TRIVERTEX*, ULON
 }
 
 // Object services whose objects the engine does not make yet.
-WINPLAT_API PVOID BRUSHOBJ_pvAllocRbrush(BRUSHOBJ*, ULONG) {
-  not_built();
-  return nullptr;
-}
-WINPLAT_API PVOID BRUSHOBJ_pvGetRbrush(BRUSHOBJ* pbo) {
-  if (pbo && pbo->pvRbrush) return pbo->pvRbrush;
-  not_built();
-  return nullptr;
-}
-WINPLAT_API ULONG BRUSHOBJ_ulGetBrushColor(BRUSHOBJ* pbo) { return pbo ? pbo->iSolidColor : 0xFFFFFFFF; }
 WINPLAT_API ULONG FONTOBJ_cGetGlyphs(FONTOBJ*, ULONG, ULONG, HGLYPH*, PVOID* data) {
   if (data) *data = nullptr;
   not_built();

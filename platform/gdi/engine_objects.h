@@ -73,6 +73,40 @@ class PathObject {
   size_t next_ = 0;
 };
 
+// A brush as the engine hands it to drawing calls. A solid brush carries
+// its device colour; a pattern brush (iSolidColor 0xFFFFFFFF) is realized
+// on demand: BRUSHOBJ_pvGetRbrush calls DrvRealizeBrush of the driver the
+// target surface belongs to, which keeps its realization in a block from
+// BRUSHOBJ_pvAllocRbrush. The block lives as long as this object.
+class BrushObject {
+ public:
+  explicit BrushObject(ULONG solidColor);
+  // The surfaces and translation must outlive the brush; mask and xlate
+  // may be null; hatch is HS_* for a hatch brush, else HS_DDI_MAX or more.
+  BrushObject(SURFOBJ* target, SURFOBJ* pattern, SURFOBJ* mask, XLATEOBJ* xlate, ULONG hatch);
+  ~BrushObject();
+  BrushObject(const BrushObject&) = delete;
+  BrushObject& operator=(const BrushObject&) = delete;
+
+  BRUSHOBJ* get() { return &bo_; }
+
+  // Used by the BRUSHOBJ_* services.
+  PVOID allocate(ULONG cj);
+  PVOID realize();
+
+ private:
+  void enroll();
+
+  BRUSHOBJ bo_{};
+  SURFOBJ* target_ = nullptr;
+  SURFOBJ* pattern_ = nullptr;
+  SURFOBJ* mask_ = nullptr;
+  XLATEOBJ* xlate_ = nullptr;
+  ULONG hatch_ = 0;
+  std::vector<BYTE> block_;
+  bool allocated_ = false;
+};
+
 // A world-to-device transform.
 class TransformObject {
  public:

@@ -1,7 +1,9 @@
-// Clip enumeration, transforms and colour translation of engine objects.
+// Engine objects: clip enumeration, paths, transforms, colour translation
+// and brush realization.
 #include <win/ddi.h>
 #include <win/kernel.h>
 
+#include "gdi/engine_device.h"
 #include "gdi/engine_objects.h"
 #include "testing/machine_fixture.h"
 
@@ -194,6 +196,71 @@ TEST(EnginePathTest, ClipRegionAsPath) {
   EXPECT_FALSE(PATHOBJ_bEnum(&unknown, &data));
   EXPECT_EQ(data.count, 0u);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
+}  // namespace
+
+namespace {
+
+using winplat::engine::BrushObject;
+
+int g_realizeCalls = 0;
+BOOL g_realizeResult = TRUE;
+
+BOOL realize_brush(BRUSHOBJ* pbo, SURFOBJ* target, SURFOBJ* pattern, SURFOBJ*, XLATEOBJ*, ULONG hatch) {
+  ++g_realizeCalls;
+  if (!g_realizeResult) return FALSE;
+  auto* block = static_cast<ULONG*>(BRUSHOBJ_pvAllocRbrush(pbo, 16));
+  if (!block) return FALSE;
+  block[0] = hatch;
+  block[1] = static_cast<ULONG>(pattern->sizlBitmap.cx);
+  block[2] = target->dhpdev == reinterpret_cast<DHPDEV>(0x77) ? 1 : 0;
+  return TRUE;
+}
+
+TEST(EngineBrushTest, PatternBrushIsRealizedOnceByTheTargetsDriver) {
+  HDEV hdev = winplat::engine::create_device();
+  auto device = winplat::engine::lookup_device(hdev);
+  device->dhpdev = reinterpret_cast<DHPDEV>(0x77);
+  device->realizeBrush = realize_brush;
+  HSURF target = EngCreateDeviceSurface(nullptr, SIZEL{100, 100}, BMF_24BPP);
+  ASSERT_TRUE(EngAssociateSurface(target, hdev, HOOK_BITBLT));
+  HSURF pattern = reinterpret_cast<HSURF>(EngCreateBitmap(SIZEL{8, 8}, 0, BMF_1BPP, 0, nullptr));
+  SURFOBJ* targetSo = EngLockSurface(target);
+  SURFOBJ* patternSo = EngLockSurface(pattern);
+  {
+    BrushObject brush(targetSo, patternSo, nullptr, nullptr, HS_CROSS);
+    BRUSHOBJ* pbo = brush.get();
+    EXPECT_EQ(pbo->iSolidColor, 0xFFFFFFFFu);
+    EXPECT_EQ(pbo->pvRbrush, nullptr);
+    auto* realized = static_cast<ULONG*>(BRUSHOBJ_pvGetRbrush(pbo));
+    ASSERT_NE(realized, nullptr);
+    EXPECT_EQ(realized[0], static_cast<ULONG>(HS_CROSS));
+    EXPECT_EQ(realized[1], 8u);
+    EXPECT_EQ(realized[2], 1u);
+    EXPECT_EQ(pbo->pvRbrush, realized);
+    EXPECT_EQ(BRUSHOBJ_pvGetRbrush(pbo), realized);
+    EXPECT_EQ(g_realizeCalls, 1);
+  }
+  {
+    g_realizeResult = FALSE;
+    BrushObject refused(targetSo, patternSo, nullptr, nullptr, HS_DDI_MAX);
+    EXPECT_EQ(BRUSHOBJ_pvGetRbrush(refused.get()), nullptr);
+    EXPECT_EQ(refused.get()->pvRbrush, nullptr);
+  }
+  BrushObject solid(0x00FF00);
+  EXPECT_EQ(BRUSHOBJ_ulGetBrushColor(solid.get()), 0x00FF00u);
+  SetLastError(0xDEADBEEF);
+  EXPECT_EQ(BRUSHOBJ_pvGetRbrush(solid.get()), nullptr);  // nothing to realize it with
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  BRUSHOBJ foreign{0xFFFFFFFF, nullptr, 0};
+  EXPECT_EQ(BRUSHOBJ_pvAllocRbrush(&foreign, 8), nullptr);
+
+  EngUnlockSurface(patternSo);
+  EngUnlockSurface(targetSo);
+  EngDeleteSurface(pattern);
+  EngDeleteSurface(target);
+  winplat::engine::destroy_device(hdev);
 }
 
 }  // namespace
