@@ -1,4 +1,5 @@
-// CreateDCW and DeleteDC for printers.
+// CreateDCW for printers: the printer, its interface driver's CREATEDC
+// events, and the graphics driver enabled up to its surface.
 #include <win/gdi.h>
 #include <win/kernel.h>
 
@@ -69,15 +70,4 @@ WINPLAT_API HDC CreateDCW(LPCWSTR driver, LPCWSTR device, LPCWSTR output, const 
     return nullptr;
   }
   return create_printer_dc(device, devmode);
-}
-
-WINPLAT_API BOOL DeleteDC(HDC hdc) {
-  auto dc = lookup_dc(hdc);
-  if (!dc) return FALSE;
-  // A document left running is cancelled, as Windows does.
-  if (dc->state != DocState::Idle) dc->abort_document();
-  dc->event(DOCUMENTEVENT_DELETEDC);
-  objects::remove(hdc);
-  dc->handle = nullptr;
-  return TRUE;
 }

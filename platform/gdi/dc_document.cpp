@@ -29,7 +29,8 @@ WINPLAT_API int StartDocW(HDC hdc, const DOCINFOW* info) {
   std::u16string name(text::wview(info->lpszDocName));
   std::u16string output(text::wview(info->lpszOutput));
   std::u16string datatype = u"RAW";  // the driver's output goes to the spooler as it is
-  DOC_INFO_1W doc{name.data(), output.empty() ? nullptr : output.data(), datatype.data()};
+  DOC_INFO_1W doc{info->lpszDocName ? name.data() : nullptr, output.empty() ? nullptr : output.data(),
+                  datatype.data()};
   DWORD jobId = StartDocPrinterW(dc->binding.printer.get(), 1, reinterpret_cast<LPBYTE>(&doc));
   if (jobId == 0) return SP_ERROR;
   dc->job->id = jobId;
