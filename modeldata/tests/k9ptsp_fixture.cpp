@@ -66,6 +66,60 @@ InfoAnswer K9ptspTest::Ask(const ModelImage& image, WORD id, WORD index, DWORD k
   return a;
 }
 
+void K9ptspTest::ExpectAnswers(const std::vector<ExtractRow>& rows) const {
+  for (const ExtractRow& row : rows) {
+    const ModelImage image = ModelImage::Compile(row.model);
+    if (image.empty()) {
+      ADD_FAILURE() << row.what << ": the model does not compile";
+      continue;
+    }
+    const InfoAnswer a = Ask(image, row.id, row.index, row.kind);
+    EXPECT_EQ(a.result, ERROR_SUCCESS) << row.what;
+    EXPECT_EQ(a.count, row.count) << row.what;
+    EXPECT_TRUE(a.bytes == row.expected) << row.what << ": " << DiffBytes(row.expected, a.bytes);
+  }
+}
+
+std::string Model(const char* format, std::string_view items) {
+  return std::string("format ") + format + "\n" + std::string(items);
+}
+
+Bytes& Bytes::u8(uint8_t v) {
+  bytes_.push_back(v);
+  return *this;
+}
+
+Bytes& Bytes::u16(uint16_t v) {
+  bytes_.push_back(static_cast<uint8_t>(v));
+  bytes_.push_back(static_cast<uint8_t>(v >> 8));
+  return *this;
+}
+
+Bytes& Bytes::u32(uint32_t v) {
+  u16(static_cast<uint16_t>(v));
+  return u16(static_cast<uint16_t>(v >> 16));
+}
+
+Bytes& Bytes::text(std::string_view s, size_t size) {
+  for (size_t i = 0; i < size; ++i) bytes_.push_back(i < s.size() ? static_cast<uint8_t>(s[i]) : 0);
+  return *this;
+}
+
+Bytes& Bytes::fill(size_t n, uint8_t value) {
+  bytes_.insert(bytes_.end(), n, value);
+  return *this;
+}
+
+Bytes& Bytes::words(std::initializer_list<uint16_t> values, size_t capacity, uint8_t rest) {
+  for (uint16_t v : values) u16(v);
+  return fill(2 * (capacity - values.size()), rest);
+}
+
+Bytes& Bytes::append(const Bytes& other) {
+  bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
+  return *this;
+}
+
 std::vector<uint8_t> Hex(std::string_view text) {
   std::vector<uint8_t> bytes;
   int nibbles = 0;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,49 @@ struct InfoAnswer {
   std::vector<uint8_t> bytes;
 };
 
+
+// Expected output records, field by field.
+class Bytes {
+ public:
+  Bytes& u8(uint8_t v);
+  Bytes& u16(uint16_t v);
+  Bytes& u32(uint32_t v);
+  // A char field of `size` bytes: the text, then NULs.
+  Bytes& text(std::string_view s, size_t size);
+  Bytes& zeros(size_t n) { return fill(n, 0); }
+  Bytes& fill(size_t n, uint8_t value);
+  // A u16 array of `capacity` entries: the values, then `rest` bytes.
+  Bytes& words(std::initializer_list<uint16_t> values, size_t capacity, uint8_t rest = 0);
+  Bytes& append(const Bytes& other);
+  operator std::vector<uint8_t>() const { return bytes_; }
+  const std::vector<uint8_t>& get() const { return bytes_; }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+// One row of an extractor table: a model description (items of one format
+// version), the query and the answer expected.
+struct ExtractRow {
+  const char* what;
+  std::string model;  // "format 0x...\n" and items
+  WORD id;
+  WORD index;
+  DWORD kind;
+  DWORD count;
+  std::vector<uint8_t> expected;
+};
+
+// Builds a description of one format version from its items.
+std::string Model(const char* format, std::string_view items);
+
+// "01 02 ff" -> bytes; spaces, newlines and "//" comments are ignored, so
+// golden records can be written one field per line.
+std::vector<uint8_t> Hex(std::string_view text);
+
+// A printable dump for mismatch messages: offset, expected, actual.
+std::string DiffBytes(const std::vector<uint8_t>& expected, const std::vector<uint8_t>& actual);
+
 class K9ptspTest : public winplat::testing::MachineTest {
  protected:
   void SetUp() override;
@@ -68,17 +112,15 @@ class K9ptspTest : public winplat::testing::MachineTest {
   // buffer of exactly that size. A failing size query ends there.
   InfoAnswer Ask(const ModelImage& image, WORD id, WORD index, DWORD kind) const;
 
+  // Compiles each row's model and compares the answer with the row. The
+  // buffer is filled with 0xCD before the call, so bytes an answer must
+  // leave alone show as CD in the expected record.
+  void ExpectAnswers(const std::vector<ExtractRow>& rows) const;
+
  private:
   HMODULE module_ = nullptr;
   MdGetMyPrinterInfoFn info_ = nullptr;
   MdReviseDevmodeFn revise_ = nullptr;
 };
-
-// "01 02 ff" -> bytes; spaces, newlines and "//" comments are ignored, so
-// golden records can be written one field per line.
-std::vector<uint8_t> Hex(std::string_view text);
-
-// A printable dump for mismatch messages: offset, expected, actual.
-std::string DiffBytes(const std::vector<uint8_t>& expected, const std::vector<uint8_t>& actual);
 
 }  // namespace modeldata::testing
