@@ -53,7 +53,7 @@ DWORD GetModelString(Query& q) {
     q.SetCount(0);
     return ERROR_INSUFFICIENT_BUFFER;
   }
-  std::memcpy(q.out, text.data(), text.size());
+  if (!text.empty()) std::memcpy(q.out, text.data(), text.size());
   q.out[text.size()] = 0;
   q.SetCount(1);
   return ERROR_SUCCESS;
