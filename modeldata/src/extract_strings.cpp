@@ -38,7 +38,10 @@ DWORD GetModelString(Query& q) {
   if (c.has_record()) {
     // A text area bounds its text; the others end at their NUL, which must
     // come before the end of the image.
-    const uint64_t limit = HasTextArea(q.id, selector) ? q.view.u32(c.Item) : UINT64_MAX;
+    const bool area = HasTextArea(q.id, selector);
+    const uint64_t limit = area ? q.view.u32(c.Item) : UINT64_MAX;
+    // A text area that claims more bytes than the file holds is bad data.
+    if (area && !q.view.Require(c.Current, limit)) return ERROR_INVALID_DATA;
     text = q.view.Text(c.Current, limit);
     if (q.view.overrun()) return ERROR_INVALID_DATA;
   }
