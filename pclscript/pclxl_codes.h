@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace xl {
+namespace pclscript::xl {
 
 // Data-type tags.
 namespace tag {
@@ -167,4 +167,4 @@ inline constexpr int kCopies = 106;
 // The Universal Exit Language sequence that frames the job.
 inline constexpr char kUel[] = "\x1B%-12345X";
 
-}  // namespace xl
+}  // namespace pclscript::xl

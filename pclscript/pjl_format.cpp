@@ -1,8 +1,8 @@
-#include "pclscript/pjl_format.h"
+#include "pjl_format.h"
 
 #include <cstring>
 
-namespace pjl {
+namespace pclscript::pjl {
 
 std::string_view ItemValue::text(size_t i) const {
   if (i >= kMaxTexts) return {};
@@ -193,4 +193,4 @@ bool fillFormat(std::string_view format, const ItemValue& value, std::string* ou
   return true;
 }
 
-}  // namespace pjl
+}  // namespace pclscript::pjl

@@ -11,12 +11,12 @@
 // next line.
 #pragma once
 
-#include "pclscript/pjl_value.h"
+#include "pjl_value.h"
 
 #include <string>
 #include <string_view>
 
-namespace pjl {
+namespace pclscript::pjl {
 
 inline constexpr size_t kMaxLineText = 1024;     // characters of one filled format
 inline constexpr size_t kExpandedFormatSize = 64;  // bytes, NUL included
@@ -43,4 +43,4 @@ size_t splitText(std::string_view text, ItemValue* value);
 // NUL or n bytes.
 void sanitizeText(char* text, size_t n);
 
-}  // namespace pjl
+}  // namespace pclscript::pjl

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace pjl {
+namespace pclscript::pjl {
 
 // How the format is filled: kind 0 the format alone, 1 to 3 the format
 // with that many texts, 4 to 9 the format with one to six numbers.
@@ -43,4 +43,4 @@ struct ItemValue {
   void setText(size_t i, std::string_view s);
 };
 
-}  // namespace pjl
+}  // namespace pclscript::pjl
