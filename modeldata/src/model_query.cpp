@@ -1,6 +1,25 @@
 #include "model_query.h"
 
+#include <win/kernel/memory.h>
+
 namespace modeldata {
+
+TempBlock::TempBlock(size_t size)
+    : bytes_(static_cast<uint8_t*>(GlobalAlloc(GPTR, size ? size : 1))), size_(size) {}
+
+TempBlock::~TempBlock() {
+  if (bytes_ != nullptr) GlobalFree(bytes_);
+}
+
+TempBlock& TempBlock::operator=(TempBlock&& other) noexcept {
+  if (this != &other) {
+    if (bytes_ != nullptr) GlobalFree(bytes_);
+    bytes_ = other.bytes_;
+    size_ = other.size_;
+    other.bytes_ = nullptr;
+  }
+  return *this;
+}
 
 Answer AskAll(const ModelData* image, uint16_t id, uint16_t index, uint32_t kind) {
   Answer a;

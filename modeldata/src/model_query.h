@@ -11,24 +11,30 @@
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <new>
 
 namespace modeldata {
 
-// A zero-filled block for a nested answer, freed with the object. An
-// allocation that fails leaves it empty (data() null), which the callers
-// treat like an absent item.
+// A zero-filled global memory block for a nested answer or a work copy,
+// freed with the object. An allocation that fails leaves it empty (data()
+// null), which the callers treat like an absent item.
 class TempBlock {
  public:
   TempBlock() = default;
-  explicit TempBlock(size_t size) : bytes_(new (std::nothrow) uint8_t[size ? size : 1]()), size_(size) {}
-  uint8_t* data() const { return bytes_.get(); }
+  explicit TempBlock(size_t size);
+  ~TempBlock();
+  TempBlock(TempBlock&& other) noexcept : bytes_(other.bytes_), size_(other.size_) {
+    other.bytes_ = nullptr;
+  }
+  TempBlock& operator=(TempBlock&& other) noexcept;
+  TempBlock(const TempBlock&) = delete;
+  TempBlock& operator=(const TempBlock&) = delete;
+
+  uint8_t* data() const { return bytes_; }
   size_t size() const { return bytes_ ? size_ : 0; }
   explicit operator bool() const { return bytes_ != nullptr; }
 
  private:
-  std::unique_ptr<uint8_t[]> bytes_;
+  uint8_t* bytes_ = nullptr;
   size_t size_ = 0;
 };
 
