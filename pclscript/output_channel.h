@@ -17,6 +17,7 @@
 #pragma once
 
 #include "driver_pdev.h"
+#include "format_text.h"
 
 #include <win/types.h>
 
@@ -40,6 +41,17 @@ int pollAbort(DriverPdev* pdev);
 
 BOOL writeOutput(DriverPdev* pdev, const void* bytes, DWORD length);
 BOOL flushOutput(DriverPdev* pdev);
+
+// Formats with the driver's formatter into a 256-byte line and writes it:
+// the length written, -1 on a failed write; a result of 0 or less is
+// returned without writing.
+template <typename... Args>
+int writeFormatted(DriverPdev* pdev, const char* format, Args... args) {
+  char line[kFormattedLineSize];
+  const int n = formatTo(line, sizeof(line), format, args...);
+  if (n <= 0) return n;
+  return writeOutput(pdev, line, static_cast<DWORD>(n)) ? n : -1;
+}
 
 // The NUL-terminated ANSI text without its terminator.
 BOOL writeText(DriverPdev* pdev, const char* text);
