@@ -9,6 +9,7 @@
 // do: every ill-formed sequence becomes U+FFFD (or fails with
 // MB_ERR_INVALID_CHARS / WC_ERR_INVALID_CHARS).
 #include "kernel/codepage.h"
+#include "kernel/text.h"
 
 #include "kernel/locale.h"
 #include "kernel/machine.h"
@@ -349,21 +350,7 @@ bool utf8_encode(std::u16string_view in, std::string& out) {
       c = 0xFFFD;
       clean = false;
     }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    text::append_utf8(out, c);
   }
   return clean;
 }

@@ -9,6 +9,9 @@
 
 namespace winplat::text {
 
+// Appends one code point (up to U+10FFFF) in UTF-8.
+void append_utf8(std::string& out, uint32_t codePoint);
+
 std::string to_utf8(std::u16string_view text);
 std::u16string from_utf8(std::string_view text);
 

@@ -1,5 +1,7 @@
 #include "registry/hive_format.h"
 
+#include "kernel/text.h"
+
 #include <win/registry.h>
 
 #include <cstdio>
@@ -12,24 +14,6 @@ constexpr std::string_view kHeader = "WINPLAT-REGISTRY 1";
 
 bool high_surrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool low_surrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-void append_utf8(std::string& out, uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 void append_hex4(std::string& out, const char* lead, char16_t c) {
   char buf[8];
@@ -44,12 +28,12 @@ void append_text(std::string& out, std::u16string_view s, Special special, Escap
   for (size_t i = 0; i < s.size(); ++i) {
     char16_t c = s[i];
     if (high_surrogate(c) && i + 1 < s.size() && low_surrogate(s[i + 1])) {
-      append_utf8(out, 0x10000 + ((c - 0xD800u) << 10) + (s[i + 1] - 0xDC00u));
+      text::append_utf8(out, 0x10000 + ((c - 0xD800u) << 10) + (s[i + 1] - 0xDC00u));
       ++i;
     } else if (high_surrogate(c) || low_surrogate(c) || special(c)) {
       escape(out, c);
     } else {
-      append_utf8(out, c);
+      text::append_utf8(out, c);
     }
   }
 }

@@ -1,0 +1,255 @@
+// Items about the device and the job stream.
+//
+// Item 46: u32 value; u32 count at 4; records of 4 bytes from 8 {u32
+// value}; [0x012B] then u32, char[32], char[32].
+//
+// Item 51, device query info (from 0x0119; older files: the fixed
+// record): u32 flags; u32; u32 count at 8; alias records of 20 bytes from
+// 12 {u32 value, char[16] alias model name}; index = 1-based position.
+//
+// Item 53, error-report modes (from 0x0113; older files: the fixed
+// record): u32 flags; u32 default; u32 count at 8; records of 48 bytes
+// from 12 {u32 id, u32 a, u32 b, u32 c, char[32] name}.
+//
+// Item 65, job-header items (from 0x012D; older files: the fixed record):
+// u32 flags; u32; u32 count at 8; records from 12 {u32 item id; u32 x3;
+// u32 n; n sub-entries {u32 variant, u32 length L, L bytes of text}}.
+//
+// Item 71, the prior-print check (from 0x0116; older files: not
+// answered): u32 flags; u32; u32 count of list 1; u32 count of list 2;
+// from 16 the records of list 1, then those of list 2, each {u32 id; u32
+// a; u32 b; u32 n; n sub-entries {u32 key, u32 value}}.
+#include "extractors.h"
+#include "name_blocks.h"
+#include "record_layouts.h"
+
+#include <modeldata/model_records.h>
+
+#include <algorithm>
+
+namespace modeldata {
+
+namespace {
+
+// Checks the image's format version without the walk (a null image counts
+// as the oldest format). 0, or 13 for a bad image.
+DWORD VersionOf(Query& q, uint16_t* version) {
+  if (q.image == nullptr) {
+    *version = kMinFormatVersion;
+    return ERROR_SUCCESS;
+  }
+  const DWORD opened = q.view.Open(q.image);
+  if (opened != ERROR_SUCCESS) return opened;
+  *version = q.view.version();
+  return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+DWORD GetOption46(Query& q) {
+  if (q.kind == 3) {
+    // Kind 3 needs a 0x012B file; it is refused before the image is read.
+    uint16_t version = 0;
+    if (q.image == nullptr) return RefuseKind(q);
+    const DWORD opened = VersionOf(q, &version);
+    if (opened != ERROR_SUCCESS) return opened;
+    if (version < 0x012B) return RefuseKind(q);
+  }
+  ModelItemCursor c;
+  const DWORD started = BeginQueryWalk(q, c);
+  if (started != ERROR_SUCCESS) return started;
+  const ImageView& v = q.view;
+  const uint64_t item = c.Item;
+  switch (q.kind) {
+    case 1:
+      return EmitSingle(q, 4, [&](uint8_t* out) { store_u32(out, v.u32(item)); });
+    case 2:
+      return EmitPerRecord(q, c, 2, IdCompare::Low16,
+                           [&](uint64_t rec, uint8_t* out) { store_u16(out, v.lo16(rec)); });
+    case 3: {
+      const uint64_t after = item + 8 + 4 * uint64_t{static_cast<uint32_t>(std::max(c.Count, 0))};
+      return EmitSingle(q, sizeof(Option46NamesRecord), [&](uint8_t* out) {
+        Option46NamesRecord r{};
+        r.value = v.u32(item);
+        r.afterList = v.u32(after);
+        PutText(reinterpret_cast<uint8_t*>(r.nameA), 32, StoredName(v, after + 4, 32));
+        PutText(reinterpret_cast<uint8_t*>(r.nameB), 32, StoredName(v, after + 36, 32));
+        PutRecord(out, r);
+      });
+    }
+    default:
+      return RefuseKind(q);
+  }
+}
+
+DWORD GetDeviceQueryInfo(Query& q) {
+  uint16_t version = 0;
+  const DWORD checked = VersionOf(q, &version);
+  if (checked != ERROR_SUCCESS) return checked;
+  if (version < 0x0119) return GetFixedItem(q);
+  ModelItemCursor c;
+  const DWORD started = BeginQueryWalk(q, c);
+  if (started != ERROR_SUCCESS) return started;
+  const ImageView& v = q.view;
+  const uint64_t item = c.Item;
+  switch (q.kind) {
+    case 1:
+      return EmitSingle(q, 4, [&](uint8_t* out) { store_u32(out, v.u32(item)); });
+    case 2:
+      return EmitSingle(q, sizeof(TwoWordsRecord), [&](uint8_t* out) {
+        PutRecord(out, TwoWordsRecord{v.u32(item), v.u32(item + 4)});
+      });
+    case 3:
+      return EmitPerRecord(q, c, sizeof(DeviceAliasRecord), IdCompare::Position,
+                           [&](uint64_t rec, uint8_t* out) {
+                             DeviceAliasRecord r{};
+                             r.value = v.u32(rec);
+                             PutText(reinterpret_cast<uint8_t*>(r.name), 16, StoredName(v, rec + 4, 16));
+                             PutRecord(out, r);
+                           });
+    default:
+      return RefuseKind(q);
+  }
+}
+
+DWORD GetErrorReportModes(Query& q) {
+  uint16_t version = 0;
+  const DWORD checked = VersionOf(q, &version);
+  if (checked != ERROR_SUCCESS) return checked;
+  if (version < 0x0113) return GetFixedItem(q);
+  ModelItemCursor c;
+  const DWORD started = BeginQueryWalk(q, c);
+  if (started != ERROR_SUCCESS) return started;
+  const ImageView& v = q.view;
+  const uint64_t item = c.Item;
+  switch (q.kind) {
+    case 1:
+      return EmitSingle(q, sizeof(TwoWordsRecord), [&](uint8_t* out) {
+        PutRecord(out, TwoWordsRecord{v.u32(item), v.u32(item + 4)});
+      });
+    case 2:
+      return EmitPerRecord(q, c, sizeof(ErrorReportModeRecord), IdCompare::Low16,
+                           [&](uint64_t rec, uint8_t* out) {
+                             ErrorReportModeRecord r{};
+                             r.id = v.lo16(rec);
+                             r.a = v.lo16(rec + 4);
+                             r.b = v.lo16(rec + 8);
+                             r.c = v.lo16(rec + 12);
+                             PutText(reinterpret_cast<uint8_t*>(r.name), 32, StoredName(v, rec + 16, 32));
+                             PutRecord(out, r);
+                           });
+    default:
+      return RefuseKind(q);
+  }
+}
+
+DWORD GetPjlItems(Query& q) {
+  uint16_t version = 0;
+  const DWORD checked = VersionOf(q, &version);
+  if (checked != ERROR_SUCCESS) return checked;
+  if (version < 0x012D) return GetFixedItem(q);
+  ModelItemCursor c;
+  const DWORD started = BeginQueryWalk(q, c);
+  if (started != ERROR_SUCCESS) return started;
+  const ImageView& v = q.view;
+  const uint64_t item = c.Item;
+  switch (q.kind) {
+    case 1:
+      return EmitSingle(q, 4, [&](uint8_t* out) { store_u32(out, v.u32(item)); });
+    case 2:
+      return EmitSingle(q, sizeof(TwoWordsRecord), [&](uint8_t* out) {
+        PutRecord(out, TwoWordsRecord{v.u32(item), v.u32(item + 4)});
+      });
+    case 3:
+      return EmitPerRecord(q, c, sizeof(PjlItemRecord), IdCompare::Low16, [&](uint64_t rec, uint8_t* out) {
+        PjlItemRecord r{};
+        for (int i = 0; i < 4; ++i) r.values[i] = v.u32(rec + 4 * i);
+        PutRecord(out, r);
+      });
+    case 4:
+      return EmitFlattened(q, sizeof(PjlTextRecord), EmptyAnswer::NotFound, [&](auto&& visit) {
+        ForEachRecord(q, c, [&](uint64_t rec) {
+          if (q.index != 0 && !Low16Matches(v.u32(rec), q.index)) return;
+          const uint32_t n = v.u32(rec + 16);
+          uint64_t sub = rec + 20;
+          for (uint32_t i = 0; i < n && !v.overrun(); ++i) {
+            const uint32_t length = v.u32(sub + 4);
+            visit([&](uint8_t* out) {
+              PjlTextRecord r{};
+              r.itemId = v.u32(rec);
+              r.variant = v.u32(sub);
+              if (length != 0) PutText(reinterpret_cast<uint8_t*>(r.text), 56, v.Text(sub + 8, length));
+              PutRecord(out, r);
+            });
+            sub += 8 + uint64_t{length};
+          }
+        });
+      });
+    default:
+      return RefuseKind(q);
+  }
+}
+
+namespace {
+
+template <typename Record>
+Record ReadPriorCheckList(const ImageView& v, uint64_t rec, uint16_t capacity) {
+  Record r{};
+  r.id = v.lo16(rec);
+  r.a = v.lo16(rec + 4);
+  r.b = v.lo16(rec + 8);
+  const uint32_t n = std::min<uint32_t>(v.u32(rec + 12), capacity);
+  r.count = static_cast<uint16_t>(n);
+  for (uint32_t i = 0; i < n; ++i) r.keys[i] = v.lo16(rec + 16 + 8 * uint64_t{i});
+  return r;
+}
+
+}  // namespace
+
+DWORD GetPriorPrintCheck(Query& q) {
+  uint16_t version = 0;
+  const DWORD checked = VersionOf(q, &version);
+  if (checked != ERROR_SUCCESS) return checked;
+  if (version < 0x0116) return GetFixedItem(q);
+  // Kinds 2 and 3 read list 1, kinds 4 and 5 list 2; kind 1 only the header.
+  const int16_t selector = (q.kind == 2 || q.kind == 3) ? 1 : (q.kind == 4 || q.kind == 5) ? 2 : 0;
+  ModelItemCursor c;
+  const DWORD started = BeginQueryWalk(q, c, selector);
+  if (started != ERROR_SUCCESS) return started;
+  const ImageView& v = q.view;
+  switch (q.kind) {
+    case 1:
+      return EmitSingle(q, sizeof(TwoWordsRecord), [&](uint8_t* out) {
+        PutRecord(out, TwoWordsRecord{v.u32(c.Item), v.u32(uint64_t{c.Item} + 4)});
+      });
+    case 2:
+    case 4:
+      return EmitFlattened(q, sizeof(PriorCheckKeyRecord), EmptyAnswer::Success, [&](auto&& visit) {
+        ForEachRecord(q, c, [&](uint64_t rec) {
+          const uint32_t n = v.u32(rec + 12);
+          for (uint32_t i = 0; i < n && !v.overrun(); ++i) {
+            const uint64_t sub = rec + 16 + 8 * uint64_t{i};
+            if (q.index != 0 && !Low16Matches(v.u32(sub), q.index)) continue;
+            visit([&](uint8_t* out) {
+              PutRecord(out, PriorCheckKeyRecord{v.lo16(sub), 0, v.u32(sub + 4), v.lo16(rec),
+                                                 v.lo16(rec + 4), v.lo16(rec + 8), 0});
+            });
+          }
+        });
+      });
+    case 3:
+      return EmitPerRecord(q, c, sizeof(PriorCheckList1Record), IdCompare::Low16,
+                           [&](uint64_t rec, uint8_t* out) {
+                             PutRecord(out, ReadPriorCheckList<PriorCheckList1Record>(v, rec, 64));
+                           });
+    case 5:
+      return EmitPerRecord(q, c, sizeof(PriorCheckList2Record), IdCompare::Low16,
+                           [&](uint64_t rec, uint8_t* out) {
+                             PutRecord(out, ReadPriorCheckList<PriorCheckList2Record>(v, rec, 8));
+                           });
+    default:
+      return RefuseKind(q);
+  }
+}
+
+}  // namespace modeldata

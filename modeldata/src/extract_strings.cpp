@@ -1,0 +1,96 @@
+// Text items.
+//
+// Ids 1 to 6: a NUL-terminated text at the item's offset. Ids 10, 11, 15,
+// 16, 17: u32 length of the text area (0 = absent), then the text. Id 14:
+// u32 N0, the first text area (N0 bytes), u32 (non-zero when a second text
+// follows), the second text [0x012D]; kinds 0 and 1 give the first text,
+// kind 2 the second, any other kind the empty text.
+//
+// Item 7, the module list: u32 count; records of 24 bytes {u16 id (16-bit
+// compare), u16, u32 file kind, char[16] file name}. Item 18, link texts:
+// u32 count; records {u16 id (16-bit compare), u16, u32 length L, L bytes}.
+#include "extractors.h"
+
+#include <modeldata/model_records.h>
+
+namespace modeldata {
+
+namespace {
+
+bool HasTextArea(uint16_t id, int16_t selector) {
+  switch (id) {
+    case 10: case 11: case 15: case 16: case 17: return true;
+    case 14: return selector < 2;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+DWORD GetModelString(Query& q) {
+  // Only id 14 looks at the kind; a kind above 2 asks for nothing.
+  const int16_t selector = q.id == 14 ? static_cast<int16_t>(q.kind <= 2 ? q.kind : 3) : 0;
+  ModelItemCursor c;
+  const DWORD started = BeginQueryWalk(q, c, selector);
+  if (started != ERROR_SUCCESS) return started;
+
+  std::string_view text;
+  if (c.has_record()) {
+    // A text area bounds its text; the others end at their NUL, which must
+    // come before the end of the image.
+    const uint64_t limit = HasTextArea(q.id, selector) ? q.view.u32(c.Item) : UINT64_MAX;
+    text = q.view.Text(c.Current, limit);
+    if (q.view.overrun()) return ERROR_INVALID_DATA;
+  }
+  const DWORD available = *q.pcb;
+  const uint64_t needed = uint64_t{text.size()} + 1;
+  *q.pcb = static_cast<DWORD>(needed);
+  if (q.out == nullptr) {
+    q.SetCount(0);
+    return ERROR_SUCCESS;
+  }
+  if (available < needed) {
+    q.SetCount(0);
+    return ERROR_INSUFFICIENT_BUFFER;
+  }
+  std::memcpy(q.out, text.data(), text.size());
+  q.out[text.size()] = 0;
+  q.SetCount(1);
+  return ERROR_SUCCESS;
+}
+
+DWORD GetModuleList(Query& q) {
+  ModelItemCursor c;
+  const DWORD started = BeginQueryWalk(q, c);
+  if (started != ERROR_SUCCESS) return started;
+  if (q.kind != 1) return RefuseKind(q);
+  return EmitPerRecord(q, c, sizeof(ModuleListRecord), IdCompare::Low16,
+                       [&](uint64_t rec, uint8_t* out) {
+                         ModuleListRecord r{};
+                         r.id = q.view.lo16(rec);
+                         r.fileKind = q.view.u32(rec + 4);
+                         PutText(reinterpret_cast<uint8_t*>(r.name), sizeof(r.name),
+                                 q.view.Text(rec + 8, 16));
+                         PutRecord(out, r);
+                       });
+}
+
+DWORD GetLinkTexts(Query& q) {
+  ModelItemCursor c;
+  const DWORD started = BeginQueryWalk(q, c);
+  if (started != ERROR_SUCCESS) return started;
+  if (q.kind != 1) return RefuseKind(q);
+  return EmitPerRecord(q, c, sizeof(LinkTextRecord), IdCompare::Low16,
+                       [&](uint64_t rec, uint8_t* out) {
+                         LinkTextRecord r{};
+                         r.id = q.view.lo16(rec);
+                         const uint32_t length = q.view.u32(rec + 4);
+                         if (length != 0) {
+                           PutText(reinterpret_cast<uint8_t*>(r.text), sizeof(r.text),
+                                   q.view.Text(rec + 8, length));
+                         }
+                         PutRecord(out, r);
+                       });
+}
+
+}  // namespace modeldata
