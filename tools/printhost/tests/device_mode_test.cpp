@@ -1,6 +1,8 @@
 // The command line's settings in the DEVMODEW the job is printed with.
 #include "device_mode.h"
 
+#include <modeldata/private_devmode.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -98,6 +100,51 @@ TEST(PrinthostDeviceMode, CopyRefusesSizesNoDeviceModeHas) {
   in->dmSize = sizeof(DEVMODEW) + 2;  // larger than any public part
   EXPECT_FALSE(DeviceMode::copy_of(in, dm));
   EXPECT_FALSE(DeviceMode::copy_of(nullptr, dm));
+}
+
+
+// A device mode with a private part of `size` bytes that carries the
+// driver's signature.
+DeviceMode with_private_part(WORD size) {
+  std::vector<BYTE> bytes(sizeof(DEVMODEW) + size, 0);
+  auto* dm = reinterpret_cast<DEVMODEW*>(bytes.data());
+  dm->dmSize = sizeof(DEVMODEW);
+  dm->dmDriverExtra = size;
+  modeldata::store_u32(bytes.data() + sizeof(DEVMODEW), modeldata::kPrivateSignature);
+  DeviceMode out;
+  EXPECT_TRUE(DeviceMode::copy_of(dm, out));
+  return out;
+}
+
+TEST(PrinthostDeviceMode, TheJobTypeGoesIntoEitherPrivateLayout) {
+  for (WORD size : {modeldata::kPrivateSize1100, modeldata::kPrivateSize908}) {
+    SCOPED_TRACE(size);
+    DeviceMode dm = with_private_part(size);
+    DevmodeSettings s;
+    s.jobType = 3;
+    Status st = apply_settings(s, dm);
+    ASSERT_FALSE(st) << st->message();
+    // JobType is the u16 at offset 120 of both layouts.
+    EXPECT_EQ(modeldata::load_u16(dm.private_part() + 120), 3);
+    EXPECT_EQ(dm.get()->dmFields, 0u);
+  }
+}
+
+TEST(PrinthostDeviceMode, TheJobTypeNeedsTheDriversPrivatePart) {
+  DevmodeSettings s;
+  s.jobType = 1;
+  DeviceMode bare = DeviceMode::bare(u"P");
+  Status st = apply_settings(s, bare);
+  ASSERT_TRUE(st);
+  EXPECT_EQ(st->error, static_cast<DWORD>(ERROR_INVALID_DATA));
+  EXPECT_NE(st->message().find("no private part of the driver"), std::string::npos) << st->message();
+
+  DeviceMode foreign = with_private_part(modeldata::kPrivateSize1100);
+  modeldata::store_u32(foreign.private_part(), 0x12345678);
+  st = apply_settings(s, foreign);
+  ASSERT_TRUE(st);
+  EXPECT_EQ(st->error, static_cast<DWORD>(ERROR_INVALID_DATA));
+  EXPECT_EQ(modeldata::load_u16(foreign.private_part() + 120), 0) << "a foreign private part is left alone";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct Outcome {
   int exitCode = -1;
   std::string out, err;
 };
@@ -41,11 +41,11 @@ class PrinthostProgram : public ::testing::Test {
 
   // Runs bin/printhost with `args` (no shell quoting: the tests' paths have
   // no blanks) in the scratch folder.
-  Run run(const std::string& args) const {
+  Outcome run(const std::string& args) const {
     const fs::path program = winplat::testing::bin_dir() / "printhost";
     const std::string command = "cd '" + dir_.string() + "' && '" + program.string() + "' " + args + " >'" +
                                 (dir_ / "stdout").string() + "' 2>'" + (dir_ / "stderr").string() + "'";
-    Run r;
+    Outcome r;
     int status = std::system(command.c_str());
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.out = read_file(dir_ / "stdout");
@@ -67,7 +67,7 @@ size_t lines(const std::string& text) {
 TEST_F(PrinthostProgram, TheRunScriptsDemoCommandPrintsThreePages) {
   const std::string machine = (dir_ / "out" / "machine").string();
   const fs::path output = dir_ / "out" / "demo.pxl";
-  Run r = run("--machine " + machine + " --output " + output.string());
+  Outcome r = run("--machine " + machine + " --output " + output.string());
   EXPECT_TRUE(fs::exists(fs::path(machine) / "machine.ini"));
   if (!graphics_driver_built()) {
     // Nothing pretends to work: the install step says what is missing.
@@ -85,18 +85,18 @@ TEST_F(PrinthostProgram, TheRunScriptsDemoCommandPrintsThreePages) {
   EXPECT_TRUE(job.ok()) << job.dump();
   EXPECT_EQ(job.pages.size(), 3u) << job.dump();
 
-  Run check = run("check " + output.string() + " --pages 3");
+  Outcome check = run("check " + output.string() + " --pages 3");
   EXPECT_EQ(check.exitCode, 0) << check.err;
   EXPECT_NE(check.out.find("3 pages"), std::string::npos) << check.out;
 
   // Again over the same machine: the install is kept, the job printed anew.
-  Run again = run("--machine " + machine + " --output " + output.string());
+  Outcome again = run("--machine " + machine + " --output " + output.string());
   EXPECT_EQ(again.exitCode, 0) << again.err;
   EXPECT_NE(again.out.find("printer kept"), std::string::npos) << again.out;
 }
 
 TEST_F(PrinthostProgram, WithoutArgumentsTheMachineIsOutMachineHere) {
-  Run r = run("");
+  Outcome r = run("");
   EXPECT_TRUE(fs::exists(dir_ / "out" / "machine" / "machine.ini"));
   if (!graphics_driver_built()) {
     EXPECT_EQ(r.exitCode, 1) << r.err;
@@ -106,20 +106,20 @@ TEST_F(PrinthostProgram, WithoutArgumentsTheMachineIsOutMachineHere) {
 }
 
 TEST_F(PrinthostProgram, AFailedStepIsOneLineWithItsWin32Error) {
-  Run r = run("print --machine m --printer Nobody");
+  Outcome r = run("print --machine m --printer Nobody");
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "printhost: OpenPrinterW(\"Nobody\") failed (Win32 error 1801 ERROR_INVALID_PRINTER_NAME)\n");
 }
 
 TEST_F(PrinthostProgram, EmfPrintingSaysItIsNotAvailableYet) {
-  Run r = run("print --machine m --emf pages.emf");
+  Outcome r = run("print --machine m --emf pages.emf");
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(lines(r.err), 1u) << r.err;
   EXPECT_NE(r.err.find("EMF playback is not available yet"), std::string::npos) << r.err;
 }
 
 TEST_F(PrinthostProgram, UsageErrorsExitWithTwo) {
-  Run r = run("print --copies none");
+  Outcome r = run("print --copies none");
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.err, "printhost: --copies expects a number from 1 to 32767, got 'none' (see 'printhost help')\n");
   EXPECT_EQ(run("help").exitCode, 0);
@@ -127,11 +127,11 @@ TEST_F(PrinthostProgram, UsageErrorsExitWithTwo) {
 
 TEST_F(PrinthostProgram, CheckRejectsWhatIsNoJob) {
   std::ofstream(dir_ / "junk.pxl") << "not a print job";
-  Run r = run("check junk.pxl");
+  Outcome r = run("check junk.pxl");
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(lines(r.err), 1u) << r.err;
   EXPECT_NE(r.err.find("decoding junk.pxl failed"), std::string::npos) << r.err;
-  Run missing = run("check nothing.pxl");
+  Outcome missing = run("check nothing.pxl");
   EXPECT_EQ(missing.exitCode, 1);
 }
 
