@@ -29,6 +29,9 @@ class DeviceMode {
   BYTE* private_part() { return bytes_.data() + sizeof(DEVMODEW); }
   size_t private_size() const { return bytes_.size() - sizeof(DEVMODEW); }
   const std::vector<BYTE>& bytes() const { return bytes_; }
+  // True for a bare device mode no setting was applied to: it says
+  // nothing, and the DC is better made without it (the printer's default).
+  bool states_nothing() const { return private_size() == 0 && get()->dmFields == 0; }
 
  private:
   std::vector<BYTE> bytes_;

@@ -65,7 +65,8 @@ Status print_document(const PrintRequest& request, const DemoDocument& document,
   DeviceMode devmode;
   if (Status s = job_devmode(request, devmode)) return s;
 
-  DcHandle dc(CreateDCW(u"WINSPOOL", request.printer.c_str(), nullptr, devmode.get()));
+  DcHandle dc(CreateDCW(u"WINSPOOL", request.printer.c_str(), nullptr,
+                        devmode.states_nothing() ? nullptr : devmode.get()));
   if (!dc) return win32_failure("CreateDCW(\"WINSPOOL\", " + quoted(request.printer) + ")");
 
   const bool spoolerWrites = is_windows_path(request.output);
