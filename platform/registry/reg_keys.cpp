@@ -1,6 +1,5 @@
 // Opening, creating, deleting, enumerating and describing keys.
-#include "registry/key_access.h"
-#include "registry/reg_api.h"
+#include "registry/reg_entry.h"
 
 #include "kernel/text.h"
 
@@ -203,18 +202,8 @@ WINPLAT_API LONG RegDeleteKeyW(HKEY hKey, LPCWSTR lpSubKey) { return delete_key(
 WINPLAT_API LONG RegEnumKeyExW(HKEY hKey, DWORD dwIndex, LPWSTR lpName, LPDWORD lpcchName,
                                LPDWORD lpReserved, LPWSTR lpClass, LPDWORD lpcchClass,
                                PFILETIME lpftLastWriteTime) {
-  if (lpName == nullptr || lpcchName == nullptr || lpReserved != nullptr) return ERROR_INVALID_PARAMETER;
-  SubkeyEntry entry;
-  LONG error = enum_key(hKey, dwIndex, entry);
-  if (error != ERROR_SUCCESS) return error;
-  if (lpClass != nullptr) {
-    if (lpcchClass == nullptr) return ERROR_INVALID_PARAMETER;
-    error = copy_name(entry.className, lpClass, lpcchClass);
-    if (error != ERROR_SUCCESS) return error;
-  }
-  error = copy_name(entry.name, lpName, lpcchName);
-  if (error == ERROR_SUCCESS) to_filetime(entry.lastWrite, lpftLastWriteTime);
-  return error;
+  return enum_key_out(hKey, dwIndex, same_text, lpName, lpcchName, lpReserved, lpClass, lpcchClass,
+                      lpftLastWriteTime);
 }
 
 WINPLAT_API LONG RegQueryInfoKeyW(HKEY hKey, LPWSTR lpClass, LPDWORD lpcchClass, LPDWORD lpReserved,
@@ -222,15 +211,8 @@ WINPLAT_API LONG RegQueryInfoKeyW(HKEY hKey, LPWSTR lpClass, LPDWORD lpcchClass,
                                   LPDWORD lpcbMaxClassLen, LPDWORD lpcValues,
                                   LPDWORD lpcbMaxValueNameLen, LPDWORD lpcbMaxValueLen,
                                   LPDWORD lpcbSecurityDescriptor, PFILETIME lpftLastWriteTime) {
-  if (lpReserved != nullptr || (lpClass != nullptr && lpcchClass == nullptr)) return ERROR_INVALID_PARAMETER;
-  KeyInfo info;
-  LONG error = query_info(
-      hKey, [](std::u16string_view s) { return s.size(); },
-      [](const Value& v) { return v.data.size(); }, info);
-  if (error != ERROR_SUCCESS) return error;
-  error = put_key_class(info.className, lpClass, lpcchClass);
-  if (error != ERROR_SUCCESS) return error;
-  put_key_info(info, {lpcSubKeys, lpcbMaxSubKeyLen, lpcbMaxClassLen, lpcValues, lpcbMaxValueNameLen,
-                      lpcbMaxValueLen, lpcbSecurityDescriptor, lpftLastWriteTime});
-  return ERROR_SUCCESS;
+  return query_info_out(
+      hKey, same_text, [](std::u16string_view s) { return s.size(); }, lpClass, lpcchClass, lpReserved,
+      {lpcSubKeys, lpcbMaxSubKeyLen, lpcbMaxClassLen, lpcValues, lpcbMaxValueNameLen, lpcbMaxValueLen,
+       lpcbSecurityDescriptor, lpftLastWriteTime});
 }
