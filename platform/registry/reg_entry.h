@@ -8,7 +8,15 @@
 #include "registry/key_access.h"
 #include "registry/reg_api.h"
 
+#include "kernel/text.h"
+
 namespace winplat::registry {
+
+// A name argument of a W call; nullopt for a NULL pointer.
+inline std::optional<std::u16string_view> wide_arg(LPCWSTR s) {
+  if (s == nullptr) return std::nullopt;
+  return text::wview(s);
+}
 
 // A stored UTF-16 name as the W calls return it.
 inline const std::u16string& same_text(const std::u16string& s) { return s; }

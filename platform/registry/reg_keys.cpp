@@ -1,8 +1,6 @@
 // Opening, creating, deleting, enumerating and describing keys.
 #include "registry/reg_entry.h"
 
-#include "kernel/text.h"
-
 #include <algorithm>
 
 namespace winplat::registry {
@@ -166,19 +164,10 @@ void put_key_info(const KeyInfo& info, const KeyInfoOut& out) {
 using namespace winplat;
 using namespace winplat::registry;
 
-namespace {
-
-std::optional<std::u16string_view> wide(LPCWSTR s) {
-  if (s == nullptr) return std::nullopt;
-  return text::wview(s);
-}
-
-}  // namespace
-
 WINPLAT_API LONG RegOpenKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD ulOptions, REGSAM samDesired,
                                PHKEY phkResult) {
   (void)ulOptions;
-  return open_key(hKey, wide(lpSubKey), samDesired, phkResult);
+  return open_key(hKey, wide_arg(lpSubKey), samDesired, phkResult);
 }
 
 WINPLAT_API LONG RegCreateKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD Reserved, LPWSTR lpClass,
@@ -187,7 +176,7 @@ WINPLAT_API LONG RegCreateKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD Reserved, LP
                                  LPDWORD lpdwDisposition) {
   (void)Reserved;
   (void)lpSecurityAttributes;
-  return create_key(hKey, wide(lpSubKey), wide(lpClass), dwOptions, samDesired, phkResult,
+  return create_key(hKey, wide_arg(lpSubKey), wide_arg(lpClass), dwOptions, samDesired, phkResult,
                     lpdwDisposition);
 }
 
@@ -197,7 +186,7 @@ WINPLAT_API LONG RegCloseKey(HKEY hKey) {
   return remove(hKey) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
-WINPLAT_API LONG RegDeleteKeyW(HKEY hKey, LPCWSTR lpSubKey) { return delete_key(hKey, wide(lpSubKey)); }
+WINPLAT_API LONG RegDeleteKeyW(HKEY hKey, LPCWSTR lpSubKey) { return delete_key(hKey, wide_arg(lpSubKey)); }
 
 WINPLAT_API LONG RegEnumKeyExW(HKEY hKey, DWORD dwIndex, LPWSTR lpName, LPDWORD lpcchName,
                                LPDWORD lpReserved, LPWSTR lpClass, LPDWORD lpcchClass,

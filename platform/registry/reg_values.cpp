@@ -1,8 +1,6 @@
 // Reading, writing, deleting and enumerating values.
 #include "registry/reg_entry.h"
 
-#include "kernel/text.h"
-
 #include <cstring>
 
 namespace winplat::registry {
@@ -63,18 +61,9 @@ LONG enum_value(HKEY key, DWORD index, Value& out) {
 using namespace winplat;
 using namespace winplat::registry;
 
-namespace {
-
-std::optional<std::u16string_view> wide(LPCWSTR s) {
-  if (s == nullptr) return std::nullopt;
-  return text::wview(s);
-}
-
-}  // namespace
-
 WINPLAT_API LONG RegQueryValueExW(HKEY hKey, LPCWSTR lpValueName, LPDWORD lpReserved, LPDWORD lpType,
                                   LPBYTE lpData, LPDWORD lpcbData) {
-  return query_value_out(hKey, wide(lpValueName), stored_data, lpReserved, lpType, lpData, lpcbData);
+  return query_value_out(hKey, wide_arg(lpValueName), stored_data, lpReserved, lpType, lpData, lpcbData);
 }
 
 WINPLAT_API LONG RegSetValueExW(HKEY hKey, LPCWSTR lpValueName, DWORD Reserved, DWORD dwType,
@@ -82,11 +71,11 @@ WINPLAT_API LONG RegSetValueExW(HKEY hKey, LPCWSTR lpValueName, DWORD Reserved, 
   (void)Reserved;
   if (lpData == nullptr && cbData != 0) return ERROR_NOACCESS;  // what Windows says
   std::vector<BYTE> data(lpData, lpData + (lpData ? cbData : 0));
-  return set_value(hKey, wide(lpValueName), dwType, std::move(data));
+  return set_value(hKey, wide_arg(lpValueName), dwType, std::move(data));
 }
 
 WINPLAT_API LONG RegDeleteValueW(HKEY hKey, LPCWSTR lpValueName) {
-  return delete_value(hKey, wide(lpValueName));
+  return delete_value(hKey, wide_arg(lpValueName));
 }
 
 WINPLAT_API LONG RegEnumValueW(HKEY hKey, DWORD dwIndex, LPWSTR lpValueName, LPDWORD lpcchValueName,
