@@ -4,6 +4,7 @@
 #include "kernel/machine.h"
 #include "kernel/text.h"
 #include "spooler/drivers.h"
+#include "spooler/fail.h"
 #include "spooler/pack.h"
 #include "spooler/printer_handles.h"
 #include "spooler/printers.h"
@@ -17,11 +18,6 @@ namespace fs = std::filesystem;
 
 namespace winplat::spooler {
 namespace {
-
-BOOL fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
 
 // A driver file as the caller names it: a file of the driver folders, a
 // Windows path of the machine, or (beginning with '/') a host path.

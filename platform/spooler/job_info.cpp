@@ -1,6 +1,7 @@
 // GetJob, SetJob and EnumJobs (levels 1 and 2).
 #include "kernel/text.h"
 #include "spooler/devmodes.h"
+#include "spooler/fail.h"
 #include "spooler/jobs.h"
 #include "spooler/pack.h"
 #include "spooler/printer_handles.h"
@@ -16,11 +17,6 @@ namespace fs = std::filesystem;
 
 namespace winplat::spooler {
 namespace {
-
-BOOL fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
 
 struct JobView {
   JobRecord job;
