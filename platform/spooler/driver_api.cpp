@@ -194,13 +194,11 @@ void pack_driver(Packer& p, DWORD level, const DriverRecord& d, Text (*text)(Pac
   std::vector<std::u16string> dependent;
   for (const auto& file : d.dependentFiles) dependent.push_back(driver_file_path(file));
   info.pDependentFiles = list(p, dependent);
-  info.pMonitorName = text(p, d.monitor.empty() ? OptText() : OptText(d.monitor));
-  info.pDefaultDataType = text(p, d.defaultDataType.empty() ? OptText() : OptText(d.defaultDataType));
+  info.pMonitorName = text(p, unless_empty(d.monitor));
+  info.pDefaultDataType = text(p, unless_empty(d.defaultDataType));
   p.record(0, info);
 }
 
-LPWSTR wide_text(Packer& p, const OptText& t) { return p.wide(t); }
-LPSTR ansi_text(Packer& p, const OptText& t) { return p.ansi(t); }
 LPWSTR wide_list(Packer& p, const std::vector<std::u16string>& l) { return p.wide_list(l); }
 LPSTR ansi_list(Packer& p, const std::vector<std::u16string>& l) { return p.ansi_list(l); }
 
