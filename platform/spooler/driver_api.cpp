@@ -38,14 +38,10 @@ void read_info2(const Info2& in, DriverInput& out) {
   out.configFile = arg(in.pConfigFile);
 }
 
+// Level 3 begins with the fields of level 2.
 template <typename Info3>
 void read_info3(const Info3& in, DriverInput& out) {
-  out.version = in.cVersion;
-  out.name = arg(in.pName);
-  out.environment = arg(in.pEnvironment);
-  out.driverPath = arg(in.pDriverPath);
-  out.dataFile = arg(in.pDataFile);
-  out.configFile = arg(in.pConfigFile);
+  read_info2(in, out);
   out.helpFile = arg(in.pHelpFile);
   out.dependentFiles = arg_list(in.pDependentFiles);
   out.monitor = arg(in.pMonitorName);
