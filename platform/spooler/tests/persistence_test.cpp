@@ -87,7 +87,8 @@ TEST_F(PersistenceTest, DamagedStateFilesAreReadSafely) {
   // hex payload and one with an unknown form: all dropped, the printer
   // stays usable.
   text += "\n[devmode]\nhex = 4f 00 ff ff 00 00 dc 00\n";
-  text += "\n[data PrinterDriverData]\nBad = REG_BINARY hex 0g\nOdd = REG_BINARY nonsense 00\nGood = REG_DWORD dword 0x7\n";
+  text += "\n[data PrinterDriverData]\nBad = REG_BINARY hex 0g\nOdd = REG_BINARY nonsense 00\n";
+  text += "Good = REG_DWORD dword 0x7\n";
   std::ofstream(file, std::ios::binary) << text;
   auto level2 = get_printer(printer.get(), 2);
   ASSERT_FALSE(level2.empty());

@@ -39,7 +39,9 @@ int print(const std::u16string& printerName, const char* text) {
 
 int data(const std::u16string& printerName, const std::u16string& name) {
   HANDLE printer = nullptr;
-  if (!OpenPrinterW(printerName.c_str(), &printer, nullptr)) return GetLastError() == ERROR_INVALID_PRINTER_NAME ? 202 : 203;
+  if (!OpenPrinterW(printerName.c_str(), &printer, nullptr)) {
+    return GetLastError() == ERROR_INVALID_PRINTER_NAME ? 202 : 203;
+  }
   DWORD type = 0, value = 0, needed = 0;
   DWORD error = GetPrinterDataW(printer, name.c_str(), &type, reinterpret_cast<BYTE*>(&value), sizeof value, &needed);
   ClosePrinter(printer);
