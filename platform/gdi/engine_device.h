@@ -21,6 +21,9 @@ class Device : public gdi::GdiObject {
   // Answers EngCheckAbort for the surfaces of this device; empty: never
   // aborted.
   std::function<bool()> abortCheck;
+  // The driver's DrvRealizeBrush, which the engine calls when a brush
+  // drawn on this device's surfaces needs its realization; may be null.
+  PFN_DrvRealizeBrush realizeBrush = nullptr;
 };
 
 // A new device in the object table; removed again with destroy_device.

@@ -53,30 +53,6 @@ WINPLAT_API BOOL EngGradientFill(SURFOBJ*, CLIPOBJ*, XLATEOBJ*, TRIVERTEX*, ULON
 }
 
 // Object services whose objects the engine does not make yet.
-WINPLAT_API PATHOBJ* CLIPOBJ_ppoGetPath(CLIPOBJ*) {
-  not_built();
-  return nullptr;
-}
-WINPLAT_API void EngDeletePath(PATHOBJ*) {}
-WINPLAT_API void PATHOBJ_vEnumStart(PATHOBJ*) { not_built(); }
-WINPLAT_API BOOL PATHOBJ_bEnum(PATHOBJ*, PATHDATA* data) {
-  if (data) *data = PATHDATA{};
-  return not_built();
-}
-WINPLAT_API void PATHOBJ_vGetBounds(PATHOBJ*, RECTFX* bounds) {
-  if (bounds) *bounds = RECTFX{};
-  not_built();
-}
-WINPLAT_API PVOID BRUSHOBJ_pvAllocRbrush(BRUSHOBJ*, ULONG) {
-  not_built();
-  return nullptr;
-}
-WINPLAT_API PVOID BRUSHOBJ_pvGetRbrush(BRUSHOBJ* pbo) {
-  if (pbo && pbo->pvRbrush) return pbo->pvRbrush;
-  not_built();
-  return nullptr;
-}
-WINPLAT_API ULONG BRUSHOBJ_ulGetBrushColor(BRUSHOBJ* pbo) { return pbo ? pbo->iSolidColor : 0xFFFFFFFF; }
 WINPLAT_API ULONG FONTOBJ_cGetGlyphs(FONTOBJ*, ULONG, ULONG, HGLYPH*, PVOID* data) {
   if (data) *data = nullptr;
   not_built();

@@ -32,6 +32,81 @@ class ClipObject {
   std::vector<RECTL> rects_;
 };
 
+// A path of subpaths made of line and Bézier runs, in 28.4 device
+// coordinates, enumerated by PATHOBJ_bEnum run by run: the first run of a
+// subpath begins with its start point (PD_BEGINSUBPATH), a Bézier run
+// holds three control points per curve (PD_BEZIERS), and the last run of a
+// subpath carries PD_ENDSUBPATH, with PD_CLOSEFIGURE when it was closed.
+class PathObject {
+ public:
+  PathObject();
+  ~PathObject();
+  PathObject(const PathObject&) = delete;
+  PathObject& operator=(const PathObject&) = delete;
+
+  void move_to(POINTFIX point);
+  void line_to(const std::vector<POINTFIX>& points);
+  // Three control points per curve; other counts are cut to whole curves.
+  void bezier_to(const std::vector<POINTFIX>& points);
+  void close_figure();
+
+  PATHOBJ* get() { return &po_; }
+
+  // Used by the PATHOBJ_* services.
+  void start_enumeration() { next_ = 0; }
+  bool next_run(PATHDATA& data);
+  RECTFX bounds() const;
+
+ private:
+  struct Run {
+    FLONG flags = 0;
+    std::vector<POINTFIX> points;
+  };
+  void add_run(bool bezier, const std::vector<POINTFIX>& points);
+  void refresh();
+
+  PATHOBJ po_{};
+  std::vector<Run> runs_;
+  bool open_ = false;  // a subpath is started and may take more runs
+  POINTFIX start_{};   // start point of a subpath with no run yet
+  bool pendingStart_ = false;
+  size_t next_ = 0;
+};
+
+// A brush as the engine hands it to drawing calls. A solid brush carries
+// its device colour; a pattern brush (iSolidColor 0xFFFFFFFF) is realized
+// on demand: BRUSHOBJ_pvGetRbrush calls DrvRealizeBrush of the driver the
+// target surface belongs to, which keeps its realization in a block from
+// BRUSHOBJ_pvAllocRbrush. The block lives as long as this object.
+class BrushObject {
+ public:
+  explicit BrushObject(ULONG solidColor);
+  // The surfaces and translation must outlive the brush; mask and xlate
+  // may be null; hatch is HS_* for a hatch brush, else HS_DDI_MAX or more.
+  BrushObject(SURFOBJ* target, SURFOBJ* pattern, SURFOBJ* mask, XLATEOBJ* xlate, ULONG hatch);
+  ~BrushObject();
+  BrushObject(const BrushObject&) = delete;
+  BrushObject& operator=(const BrushObject&) = delete;
+
+  BRUSHOBJ* get() { return &bo_; }
+
+  // Used by the BRUSHOBJ_* services.
+  PVOID allocate(ULONG cj);
+  PVOID realize();
+
+ private:
+  void enroll();
+
+  BRUSHOBJ bo_{};
+  SURFOBJ* target_ = nullptr;
+  SURFOBJ* pattern_ = nullptr;
+  SURFOBJ* mask_ = nullptr;
+  XLATEOBJ* xlate_ = nullptr;
+  ULONG hatch_ = 0;
+  std::vector<BYTE> block_;
+  bool allocated_ = false;
+};
+
 // A world-to-device transform.
 class TransformObject {
  public:

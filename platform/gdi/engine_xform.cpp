@@ -72,7 +72,7 @@ WINPLAT_API ULONG XFORMOBJ_iGetXform(XFORMOBJ* pxo, XFORML* xform) {
   XFORML m{};
   if (!pxo || !engine::find(pxo, m)) {
     SetLastError(ERROR_INVALID_PARAMETER);
-    return 0xFFFFFFFF;  // DDI_ERROR
+    return DDI_ERROR;
   }
   if (xform) *xform = m;
   if (m.eM12 != 0 || m.eM21 != 0) return GX_GENERAL;

@@ -1,6 +1,7 @@
 #include "spooler/ports.h"
 
 #include "kernel/text.h"
+#include "spooler/port_registry.h"
 #include "spooler/printers.h"
 #include "spooler/record_file.h"
 #include "spooler/store.h"
@@ -68,11 +69,16 @@ DWORD add_port(const PortRecord& port) {
   if (port.name.empty()) return ERROR_INVALID_PARAMETER;
   StoreLock lock;
   if (find_port(port.name)) return ERROR_ALREADY_EXISTS;
+  if (port.monitor == PortMonitor::TcpIp) {
+    if (DWORD error = publish_tcp_port(port)) return error;
+  }
   auto ports = added_ports();
   PortRecord added = port;
   added.builtIn = false;
   ports.push_back(std::move(added));
-  return save_added(ports);
+  DWORD error = save_added(ports);
+  if (error != ERROR_SUCCESS && port.monitor == PortMonitor::TcpIp) withdraw_tcp_port(port.name);
+  return error;
 }
 
 DWORD delete_port(std::u16string_view name) {
@@ -85,7 +91,9 @@ DWORD delete_port(std::u16string_view name) {
   }
   auto ports = added_ports();
   std::erase_if(ports, [&](const PortRecord& p) { return text::iequals(p.name, name); });
-  return save_added(ports);
+  DWORD error = save_added(ports);
+  if (error == ERROR_SUCCESS && port->monitor == PortMonitor::TcpIp) withdraw_tcp_port(port->name);
+  return error;
 }
 
 std::u16string port_output_path(const PortRecord& port) {

@@ -165,7 +165,9 @@ PrinterView view_printer(const PrinterRecord& record, std::u16string serverName,
 
 bool known_printer_level(DWORD level) { return record_size<Wide>(level) != 0; }
 
-size_t printer_record_size(DWORD level, bool wide) { return wide ? record_size<Wide>(level) : record_size<Ansi>(level); }
+size_t printer_record_size(DWORD level, bool wide) {
+  return wide ? record_size<Wide>(level) : record_size<Ansi>(level);
+}
 
 void pack_printer(Packer& packer, size_t index, DWORD level, const PrinterView& view, bool wide) {
   if (wide) {

@@ -14,6 +14,9 @@
 namespace fs = std::filesystem;
 
 namespace winplat::spooler {
+
+RecordFile printer_records(const PrinterRecord& p);
+
 namespace {
 
 constexpr size_t kMaxPrinterName = 220;
@@ -246,6 +249,12 @@ std::optional<PrinterRecord> load_printer(DWORD id) {
   return parse_printer(id, file);
 }
 
+std::optional<PrinterRecord> printer_from_text(DWORD id, std::string_view text) {
+  return parse_printer(id, parse_records(text));
+}
+
+std::string printer_to_text(const PrinterRecord& p) { return format_records(printer_records(p)); }
+
 std::vector<PrinterRecord> all_printers() {
   std::vector<PrinterRecord> out;
   if (root().empty()) return out;
@@ -269,9 +278,7 @@ std::optional<PrinterRecord> find_printer(std::u16string_view name) {
   return std::nullopt;
 }
 
-DWORD save_printer(const PrinterRecord& p) {
-  DWORD error = 0;
-  if (!ensure_dirs(error)) return error;
+RecordFile printer_records(const PrinterRecord& p) {
   RecordFile file;
   write_info(file.add("printer"), p);
   if (!p.devmode.empty()) file.add("devmode").add_bytes(p.devmode);
@@ -282,7 +289,13 @@ DWORD save_printer(const PrinterRecord& p) {
     RecordSection& s = file.add("data " + text::to_utf8(key.name));
     for (const auto& v : key.values) s.add(text::to_utf8(v.name), format_value(v));
   }
-  return write_records(printer_file(p.id), file);
+  return file;
+}
+
+DWORD save_printer(const PrinterRecord& p) {
+  DWORD error = 0;
+  if (!ensure_dirs(error)) return error;
+  return write_records(printer_file(p.id), printer_records(p));
 }
 
 void remove_printer_file(DWORD id) {

@@ -63,6 +63,10 @@ struct PrinterRecord {
 bool valid_printer_name(std::u16string_view name);
 
 std::optional<PrinterRecord> load_printer(DWORD id);
+// The text form of a printer file, and back (null for a text that holds
+// no printer). Values and device modes that do not parse are dropped.
+std::optional<PrinterRecord> printer_from_text(DWORD id, std::string_view text);
+std::string printer_to_text(const PrinterRecord& printer);
 std::optional<PrinterRecord> find_printer(std::u16string_view name);
 std::vector<PrinterRecord> all_printers();  // by id
 // Callers hold the StoreLock for these.

@@ -33,7 +33,10 @@ typedef SHORT FWORD;
 typedef LONG PTRDIFF;  // offset from the start of the record that holds it
 typedef PTRDIFF* PPTRDIFF;
 typedef ULONG IDENT;
-typedef LONG_PTR (*PFN)();
+// A routine of the hook table. Windows declares it returning LONG_PTR; here it
+// is void (*)() so that casting a Drv* routine to it and back stays free of
+// -Wcast-function-type warnings. Never called through this type.
+typedef void (*PFN)();
 
 #define LTOFX(x) (static_cast<FIX>(x) << 4)
 #define FXTOL(x) (static_cast<LONG>(x) >> 4)
@@ -176,6 +179,13 @@ typedef struct tagDRVENABLEDATA {
 #define INDEX_DrvTransparentBlt 74L
 #define INDEX_DrvQueryPerBandInfo 75L
 #define INDEX_DrvQueryDeviceSupport 76L
+
+// The hatch patterns DrvEnablePDEV may supply surfaces for (HS_HORIZONTAL
+// .. HS_DIAGCROSS).
+#define HS_DDI_MAX 6
+
+// Error result of the engine services that return a ULONG.
+#define DDI_ERROR 0xFFFFFFFF
 
 // DrvQueryDriverInfo modes.
 #define DRVQUERY_USERMODE 1

@@ -206,7 +206,7 @@ TEST_F(JobsTest, CancelledJobFailsItsWritesAndVanishesAtEndDoc) {
   EXPECT_EQ(winplat_spooler_last_job(u"Office"), 0u);
 }
 
-TEST_F(JobsTest, PausedJobPrintsWhenResumed) {
+TEST_F(JobsTest, PausedJobPrintsWhenResumedAndAgainWhenRestarted) {
   fs::create_directories(machine().drive_c() / "out");
   DWORD id = start(printer(), u"Held", u"C:\\out\\held.prn");
   ASSERT_NE(id, 0u);
@@ -218,6 +218,12 @@ TEST_F(JobsTest, PausedJobPrintsWhenResumed) {
   ASSERT_TRUE(SetJobW(printer(), id, 0, nullptr, JOB_CONTROL_RESUME));
   EXPECT_EQ(job_status(printer(), id), static_cast<DWORD>(JOB_STATUS_PRINTED));
   EXPECT_EQ(read_host(machine().drive_c() / "out/held.prn"), "held");
+
+  // Restarting a printed job prints it once more.
+  fs::remove(machine().drive_c() / "out/held.prn");
+  ASSERT_TRUE(SetJobW(printer(), id, 0, nullptr, JOB_CONTROL_RESTART));
+  EXPECT_EQ(read_host(machine().drive_c() / "out/held.prn"), "held");
+  EXPECT_EQ(job_status(printer(), id), static_cast<DWORD>(JOB_STATUS_PRINTED));
 
   // Deleting a finished job removes it and its bytes.
   ASSERT_TRUE(SetJobW(printer(), id, 0, nullptr, JOB_CONTROL_DELETE));

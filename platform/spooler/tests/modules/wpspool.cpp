@@ -1,10 +1,13 @@
 // WPSPOOL.EXE: a second process on the same machine for the spooler tests.
 //
-//   WPSPOOL.EXE print PRINTER TEXT   prints TEXT as one job; exits 0, or
-//                                    the Win32 error of the failing call
+//   WPSPOOL.EXE print PRINTER TEXT   prints TEXT as one job; exits 0, or 1
+//                                    when a call failed
 //   WPSPOOL.EXE data PRINTER NAME    exits with the REG_DWORD printer data
-//                                    value, or 1000 + the error
-// Any other use exits with 100. Arguments are ASCII.
+//                                    value (below 200); 201 when the value
+//                                    is missing, 202 when the printer is,
+//                                    203 for any other failure
+// Any other use exits with 100. Arguments are ASCII; exit codes are kept
+// below 256 as the host passes them on.
 #include <win/windows.h>
 
 #include <cstring>
@@ -20,7 +23,7 @@ std::u16string widen(const char* s) {
 
 int print(const std::u16string& printerName, const char* text) {
   HANDLE printer = nullptr;
-  if (!OpenPrinterW(printerName.c_str(), &printer, nullptr)) return static_cast<int>(GetLastError());
+  if (!OpenPrinterW(printerName.c_str(), &printer, nullptr)) return 1;
   std::u16string document = u"child job";
   DOC_INFO_1W doc{document.data(), nullptr, nullptr};
   int result = 0;
@@ -28,7 +31,7 @@ int print(const std::u16string& printerName, const char* text) {
   if (StartDocPrinterW(printer, 1, reinterpret_cast<BYTE*>(&doc)) == 0 ||
       !WritePrinter(printer, const_cast<char*>(text), static_cast<DWORD>(std::strlen(text)), &written) ||
       !EndDocPrinter(printer)) {
-    result = static_cast<int>(GetLastError());
+    result = 1;
   }
   ClosePrinter(printer);
   return result;
@@ -36,12 +39,14 @@ int print(const std::u16string& printerName, const char* text) {
 
 int data(const std::u16string& printerName, const std::u16string& name) {
   HANDLE printer = nullptr;
-  if (!OpenPrinterW(printerName.c_str(), &printer, nullptr)) return 1000 + static_cast<int>(GetLastError());
+  if (!OpenPrinterW(printerName.c_str(), &printer, nullptr)) {
+    return GetLastError() == ERROR_INVALID_PRINTER_NAME ? 202 : 203;
+  }
   DWORD type = 0, value = 0, needed = 0;
   DWORD error = GetPrinterDataW(printer, name.c_str(), &type, reinterpret_cast<BYTE*>(&value), sizeof value, &needed);
   ClosePrinter(printer);
-  if (error != ERROR_SUCCESS) return 1000 + static_cast<int>(error);
-  return type == REG_DWORD ? static_cast<int>(value) : 999;
+  if (error != ERROR_SUCCESS) return error == ERROR_FILE_NOT_FOUND ? 201 : 203;
+  return type == REG_DWORD && value < 200 ? static_cast<int>(value) : 203;
 }
 
 }  // namespace

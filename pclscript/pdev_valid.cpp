@@ -1,0 +1,9 @@
+#include "driver_pdev.h"
+
+namespace pclscript {
+
+bool isValidPdev(const DriverPdev* pdev) {
+  return pdev != nullptr && pdev->Signature == kPdevSignature && pdev->TrailingSignature == kPdevSignature;
+}
+
+}  // namespace pclscript

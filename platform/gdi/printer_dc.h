@@ -1,0 +1,76 @@
+// A printer device context: the printer it was made for, the printer
+// interface driver that sees its document events, the graphics driver and
+// its current device state, and the job under way.
+//
+// The DC lives in the GDI object table until DeleteDC; its members are
+// released in reverse order (device state, driver, interface driver, and
+// the printer handle last).
+#pragma once
+
+#include <win/ddi.h>
+#include <win/gdi.h>
+
+#include "gdi/device_pdev.h"
+#include "gdi/graphics_driver.h"
+#include "gdi/interface_driver.h"
+#include "gdi/objects.h"
+#include "gdi/printer_binding.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace winplat::gdi {
+
+// The spooler job of the DC's document; the engine devices of every
+// device state the job passes through ask it for EngCheckAbort.
+struct PrintJob {
+  HANDLE printer = nullptr;
+  DWORD id = 0;
+  bool active = false;
+  bool cancelled = false;  // AbortDoc, an abort procedure, DeleteDC
+};
+
+enum class DocState { Idle, Document, Page };
+
+class PrinterDC : public GdiObject {
+ public:
+  PrinterDC() : GdiObject(ObjectKind::DC) {}
+
+  HDC handle = nullptr;  // null until the DC is in the object table
+  PrinterBinding binding;
+  InterfaceDriver ui;
+  std::shared_ptr<GraphicsDriver> driver;
+  std::unique_ptr<DevicePdev> pdev;
+  std::shared_ptr<PrintJob> job = std::make_shared<PrintJob>();
+  DocState state = DocState::Idle;
+  ABORTPROC abortProc = nullptr;
+
+  // DrvDocumentEvent of the interface driver for this DC.
+  int event(int escape, ULONG inSize = 0, PVOID in = nullptr, ULONG outSize = 0, PVOID out = nullptr) const;
+
+  // A new device state of the graphics driver for a device mode (empty:
+  // the driver's default), enabled but not yet completed.
+  std::unique_ptr<DevicePdev> enable_pdev(std::vector<BYTE> devmode);
+
+  // A driver routine of the current device state's driver, or null.
+  template <typename F>
+  F hook(ULONG index) const {
+    return driver ? driver->hook_as<F>(index) : nullptr;
+  }
+
+  // Ends the running document as AbortDoc does: the interface driver's
+  // ABORTDOC, DrvEndDoc(ED_ABORTDOC), AbortPrinter. False when the spooler
+  // refuses to abort.
+  bool abort_document();
+};
+
+// The printer DC of a handle; null with ERROR_INVALID_HANDLE when the
+// handle names none.
+std::shared_ptr<PrinterDC> lookup_dc(HDC dc);
+
+// Keeps the last error a failing callee set, or sets `fallback` when it
+// set none.
+void keep_error_or(DWORD fallback);
+
+}  // namespace winplat::gdi
