@@ -14,7 +14,7 @@ namespace {
 // Takes the device mode of a check that switched the job to black and
 // white into the override fields a device reset applies again.
 void noteColorOverride(DriverPdev* pdev, WORD colorModeBefore) {
-  const auto pdm = privateOf(pdev);
+  const auto pdm = pdevPrivate(pdev);
   if (pdm.ColorMode() == colorModeBefore) return;
   pdev->ColorOverride = 1;
   pdev->OverrideIcmMethod = pdev->Devmode.dm.dmICMMethod;
@@ -35,7 +35,7 @@ std::u16string portString(const PRINTER_INFO_2W* info) {
 int checkInProcess(DriverPdev* pdev, HMODULE ui, const std::u16string& port) {
   auto check = GetProcAddressAs<UiCheckPriorPrintFn>(ui, kUiCheckPriorPrint);
   if (check == nullptr || port.empty()) return 1;
-  const WORD before = privateOf(pdev).ColorMode();
+  const WORD before = pdevPrivate(pdev).ColorMode();
   const int result = check(pdev->Printer, nullptr, port.c_str(), &pdev->Devmode.dm, pdev->Devmode.privatePart,
                            pdev->ModelData, 1);
   noteColorOverride(pdev, before);

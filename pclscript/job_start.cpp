@@ -3,6 +3,7 @@
 #include "ddi_hooks.h"
 #include "job_support.h"
 #include "output_channel.h"
+#include "pdev_access.h"
 
 #include <win/windows.h>
 
@@ -14,8 +15,8 @@ inline constexpr DWORD kNameChars = 260;
 // Replaces a stored name with a heap copy; false when the copy cannot be
 // made (the old name is gone then).
 bool replaceName(DriverPdev* pdev, WCHAR** field, const WCHAR* text) {
-  heapFree(pdev, *field);
-  *field = heapString(pdev, text);
+  pdevFree(pdev, *field);
+  *field = pdevCopyString(pdev, text);
   return text == nullptr || *field != nullptr;
 }
 
@@ -71,11 +72,8 @@ void forgetDownloadedFonts(DriverPdev* pdev) {
 }  // namespace
 
 BOOL DrvStartDoc(SURFOBJ* pso, LPWSTR docName, DWORD jobId) {
-  DriverPdev* pdev = pso ? reinterpret_cast<DriverPdev*>(pso->dhpdev) : nullptr;
-  if (!isValidPdev(pdev)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
+  DriverPdev* pdev = pdevOfSurface(pso);
+  if (!checkPdev(pdev)) return FALSE;
   noteSurface(pdev, nullptr);
   pdev->StateFlags |= kStateDocumentStarted;
   if ((pdev->StateFlags & kStateAfterReset) != 0) return TRUE;

@@ -25,6 +25,12 @@ JobModelContext::~JobModelContext() {
   FreeModelData(ownImage_);
 }
 
+bool checkPdev(const DriverPdev* pdev) {
+  if (isValidPdev(pdev)) return true;
+  SetLastError(ERROR_INVALID_PARAMETER);
+  return false;
+}
+
 DWORD getOsVersion() {
   OSVERSIONINFOW v{};
   v.dwOSVersionInfoSize = sizeof(v);
@@ -76,18 +82,6 @@ PRINTER_INFO_2W* printerInfo2(HANDLE printer) {
   GlobalBlock block(needed);
   if (!block || !GetPrinterW(printer, 2, block.get(), needed, &needed)) return nullptr;
   return reinterpret_cast<PRINTER_INFO_2W*>(block.release());
-}
-
-WCHAR* heapString(DriverPdev* pdev, const WCHAR* text) {
-  if (text == nullptr) return nullptr;
-  const size_t bytes = (wideLength(text) + 1) * sizeof(WCHAR);
-  auto* copy = static_cast<WCHAR*>(HeapAlloc(pdev->Heap, 0, bytes));
-  if (copy != nullptr) std::memcpy(copy, text, bytes);
-  return copy;
-}
-
-void heapFree(DriverPdev* pdev, WCHAR* text) {
-  if (text != nullptr) HeapFree(pdev->Heap, 0, text);
 }
 
 }  // namespace pclscript

@@ -13,6 +13,12 @@ struct ModelData;
 
 namespace pclscript {
 
+// The job cannot be printed (a prompt could not be put to the user, the
+// replay library is missing): its pages and its end report failure. A bit
+// of DriverPdev::StateFlags next to those of driver_pdev.h; cleared at
+// DrvEndDoc.
+inline constexpr DWORD kStateJobFailed = 0x100;
+
 // {K9PTSP module, ModelData image} as the interface core and the EMF print
 // processor take it; in-process only.
 struct ModelContext {
@@ -51,6 +57,14 @@ class JobModelContext {
   ::ModelData* ownImage_ = nullptr;
 };
 
+// The device record an engine call is for (NULL without a surface).
+inline DriverPdev* pdevOfSurface(SURFOBJ* pso) {
+  return pso != nullptr ? reinterpret_cast<DriverPdev*>(pso->dhpdev) : nullptr;
+}
+
+// True when the record is valid; else sets ERROR_INVALID_PARAMETER.
+bool checkPdev(const DriverPdev* pdev);
+
 // (major << 16) | minor of a Windows NT system, 0 on any other platform.
 DWORD getOsVersion();
 
@@ -68,10 +82,5 @@ std::u16string jobUserFolder(DriverPdev* pdev);
 // PRINTER_INFO_2W of the record's printer in a global block the caller
 // frees; NULL when the spooler gives none.
 PRINTER_INFO_2W* printerInfo2(HANDLE printer);
-
-// A copy of a wide string in the record's heap (NULL for NULL or when the
-// heap is exhausted); freeing releases a copy of this heap.
-WCHAR* heapString(DriverPdev* pdev, const WCHAR* text);
-void heapFree(DriverPdev* pdev, WCHAR* text);
 
 }  // namespace pclscript

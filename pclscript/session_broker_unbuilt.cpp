@@ -12,7 +12,7 @@ DWORD promptFlags(const DriverPdev* pdev) {
   if ((pdev->StateFlags & kStateDocumentStarted) == 0 || pdev->PageCount != 0) return 0;
   // The recording job asks nothing: its replay job does.
   if ((pdev->EmfSpool & 0x1) != 0 && (pdev->EmfSpool & 0x4) == 0) return 0;
-  const auto pdm = privateOf(pdev);
+  const auto pdm = pdevPrivate(pdev);
   DWORD p = 0;
   if ((pdev->StateFlags & kStateAskJobInput) != 0) p |= kPromptUserPassword;
   if ((pdm.JobInformation() & 0x30000) != 0) p |= kPromptJobInformation;
@@ -27,7 +27,7 @@ int runJobPrompt(DriverPdev*, DWORD) {
 }
 
 int priorCheckViaBroker(DriverPdev* pdev, const WCHAR*, const WCHAR*) {
-  const auto pdm = privateOf(pdev);
+  const auto pdm = pdevPrivate(pdev);
   if ((pdm.FeatureFlags3() & 0x8) == 0 || pdm.PriorPrintCheck() == 0) return 1;
   return -1;
 }
