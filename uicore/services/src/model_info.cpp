@@ -1,0 +1,45 @@
+#include "model_info.h"
+
+#include "driver_files.h"
+#include "owned_handles.h"
+
+#include <uicore/exports.h>
+
+#include <modeldata/exports.h>
+
+namespace uicore {
+
+DWORD GetPrinterModelInfo(HANDLE printer, const ModelData* image, WORD id, WORD index, DWORD kind, LPVOID out,
+                          LPDWORD pcb, LPDWORD pcount) {
+  LoadedModule module(LoadDriverModule(printer, image, kModuleModelLibrary));
+  if (!module) return ERROR_PROC_NOT_FOUND;
+  const auto entry = GetProcAddressAs<modeldata::MdGetMyPrinterInfoFn>(module.get(), modeldata::kMdGetMyPrinterInfo);
+  if (entry == nullptr) return ERROR_PROC_NOT_FOUND;
+  return entry(image, id, index, kind, out, pcb, pcount);
+}
+
+DWORD EnumPrinterModelInfo(HANDLE printer, const ModelData* image, DWORD kind, LPVOID buffer, LPDWORD pcbNeeded,
+                           LPDWORD pcReturned) {
+  if (pcReturned != nullptr) *pcReturned = 0;
+  if (buffer == nullptr && pcbNeeded != nullptr) *pcbNeeded = 0;
+  if (image == nullptr) return ERROR_INVALID_DATA;
+  if (pcbNeeded == nullptr) return ERROR_INVALID_PARAMETER;
+  switch (static_cast<short>(kind & 0xFFFF)) {
+    case enum_kind::kDeviceFonts:
+      return GetPrinterModelInfo(printer, image, modeldata::kDeviceFonts, 0, 1, buffer, pcbNeeded, pcReturned);
+    case enum_kind::kPapers:
+    case enum_kind::kMediaTypes:
+    case enum_kind::kPaperSources:
+    case enum_kind::kResolutions:
+    case enum_kind::kCapabilities:
+    case enum_kind::kNupValues:
+    case enum_kind::kTrayPaperNames:
+      // Built from the installed options, the user's papers and the tray
+      // assignments, which this build does not keep yet: not answered.
+      return ERROR_CALL_NOT_IMPLEMENTED;
+    default:
+      return ERROR_CALL_NOT_IMPLEMENTED;
+  }
+}
+
+}  // namespace uicore

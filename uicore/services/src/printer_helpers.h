@@ -1,0 +1,37 @@
+// Spooler and system facts about the printer and the user.
+#pragma once
+
+#include "working_devmode.h"
+
+#include <win/windows.h>
+
+namespace uicore {
+
+// GetPrinterW of the printer at `level` in a zero-filled global block (free
+// it with GlobalFree) and its size, or NULL.
+void* GetPrinterInfo(HANDLE printer, DWORD level, DWORD* size);
+
+// The printer's port as the port queries name it: the server name, a
+// backslash and the port (the port alone for a printer of this machine),
+// cut to `characters` including the terminator. 1, or 0 with an empty
+// buffer.
+int GetPrinterPortName(HANDLE printer, LPWSTR buffer, int characters);
+
+// A printer of this machine: the attributes say local and not network.
+BOOL IsLocalPrinter(HANDLE printer);
+
+// Copies `source` into `target`, keeping the target's version and size
+// fields: the smaller of both standard parts and the smaller of both
+// private parts. Both must hold dmSize + dmDriverExtra bytes.
+void CopyDevmode(const DEVMODEW* source, DEVMODEW* target);
+
+// The printer's default device mode copied into a zeroed WorkingDevmode
+// with the version fields. 1, or 0 when the printer has none.
+int ReadPrinterDevmode(HANDLE printer, WorkingDevmode* buffer, int unused);
+
+// The computer and the logon user name in the ANSI code page, cut to the
+// buffer (always terminated). 1, or 0 with an empty text.
+int GetComputerNameAnsi(char* out, int size);
+int GetUserNameAnsi(char* out, int size);
+
+}  // namespace uicore

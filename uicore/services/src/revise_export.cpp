@@ -1,0 +1,89 @@
+#include "revise_export.h"
+
+#include "driver_files.h"
+#include "md_revise_call.h"
+#include "owned_handles.h"
+#include "printer_helpers.h"
+#include "revise_devmode.h"
+#include "working_devmode.h"
+
+#include <uicore/exports.h>
+
+#include <modeldata/exports.h>
+
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <new>
+
+namespace uicore {
+namespace {
+
+constexpr int kPortNameChars = 512;
+
+// The last byte of every fixed text of the private part: the job ids and
+// password, the overlay names, the watermark texts, the saved-setting
+// name, the owner names, the job and user names. A text that fills its
+// field is cut by one character, so each field is a terminated text.
+constexpr uint16_t kPrivateTextEnds[] = {159, 191, 223, 255, 455, 519, 595, 659, 719, 839, 887, 919, 1027, 1059};
+
+void TerminateTexts(WorkingDevmode* dm) {
+  dm->dm.dmFormName[CCHFORMNAME - 1] = 0;
+  for (uint16_t end : kPrivateTextEnds) dm->privatePart[end] = 0;
+}
+
+bool MakeDefaults(HMODULE module, const ModelData* image, WorkingDevmode* defaults) {
+  std::memset(defaults, 0, sizeof(*defaults));
+  defaults->dm.dmSpecVersion = modeldata::kDevmodeSpecVersion;
+  defaults->dm.dmDriverVersion = modeldata::kDevmodeDriverVersion;
+  defaults->dm.dmSize = sizeof(DEVMODEW);
+  defaults->dm.dmDriverExtra = modeldata::kPrivateSize1100;
+  return CallMdReviseDevmode(module, image, nullptr, defaults, modeldata::kReviseModeDefaults) == 0;
+}
+
+// Before a revision: the feature words and the layout resolution are the
+// model's, not what the device mode brings.
+void PrepareRevision(HMODULE module, const ModelData* image, WorkingDevmode* in, WorkingDevmode* out) {
+  std::unique_ptr<WorkingDevmode> defaults(new (std::nothrow) WorkingDevmode{});
+  if (defaults && MakeDefaults(module, image, defaults.get())) {
+    const auto from = PrivateOf(defaults.get());
+    const auto to = PrivateOf(out);
+    to.SetFeatureFlags1(from.FeatureFlags1());
+    to.SetFeatureFlags2(from.FeatureFlags2());
+    to.SetFeatureFlags3(from.FeatureFlags3());
+    to.SetFeatureFlags4(from.FeatureFlags4());
+    to.SetFeatureFlags5(from.FeatureFlags5());
+    to.SetLayoutResolution(from.LayoutResolution());
+    PrivateOf(in).SetLayoutResolution(from.LayoutResolution());
+  }
+  TerminateTexts(in);
+  TerminateTexts(out);
+}
+
+}  // namespace
+
+int ExchangeDeptCode(const ModelContext* /*context*/, DEVMODEW* /*devmode*/) { return 1; }
+
+DWORD ReviseDevmodeForPrinter(HANDLE printer, const ModelData* image, DEVMODEW* in, DEVMODEW* out, DWORD mode) {
+  if (!IsWorkingShape(out)) return ERROR_INVALID_PARAMETER;
+  if (mode != modeldata::kReviseModeDefaults && mode != modeldata::kReviseModeRevise) return ERROR_NOT_SUPPORTED;
+  if (mode == modeldata::kReviseModeRevise && !IsWorkingShape(in)) return ERROR_INVALID_PARAMETER;
+  LoadedModule module(LoadDriverModule(printer, image, kModuleModelLibrary));
+  if (!module) return ERROR_DLL_NOT_FOUND;
+  const ModelContext context{module.get(), image};
+  WorkingDevmode* workIn = mode == modeldata::kReviseModeRevise ? AsWorking(in) : nullptr;
+  WorkingDevmode* workOut = AsWorking(out);
+  if (workIn != nullptr) PrepareRevision(module.get(), image, workIn, workOut);
+
+  WCHAR port[kPortNameChars] = {};
+  GetPrinterPortName(printer, port, kPortNameChars);
+  ReviseContext revise;
+  revise.printer = printer;
+  revise.model = &context;
+  revise.portName = port;
+  const DWORD result = ReviseDevmode(&revise, workIn, workOut, mode);
+  if (workIn != nullptr) ExchangeDeptCode(&context, out);
+  return result;
+}
+
+}  // namespace uicore

@@ -1,0 +1,54 @@
+// The exports of K9PTUI2K.DLL that the other deliverables bind by name
+// (and by ordinal, through the table at the end).
+#include "model_info.h"
+#include "revise_export.h"
+
+#include <uicore/exports.h>
+
+#include <win/windows.h>
+
+#include <type_traits>
+
+WINPLAT_API DWORD uiGetMyPrinterInfo(HANDLE hPrinter, const ModelData* image, WORD id, WORD index, DWORD kind,
+                                     LPVOID out, LPDWORD pcb, LPDWORD pcount) {
+  return uicore::GetPrinterModelInfo(hPrinter, image, id, index, kind, out, pcb, pcount);
+}
+
+WINPLAT_API DWORD uiEnumMyPrinterInfo(HANDLE hPrinter, const ModelData* image, DWORD kind, LPVOID buffer,
+                                      LPDWORD pcbNeeded, LPDWORD pcReturned) {
+  return uicore::EnumPrinterModelInfo(hPrinter, image, kind, buffer, pcbNeeded, pcReturned);
+}
+
+WINPLAT_API DWORD uiReviseDevmodeEx(HANDLE hPrinter, const ModelData* image, DEVMODEW* in, DEVMODEW* out,
+                                    DWORD mode) {
+  return uicore::ReviseDevmodeForPrinter(hPrinter, image, in, out, mode);
+}
+
+WINPLAT_API int uiGetDeptCode(const ModelContext* context, DEVMODEW* devmode) {
+  return uicore::ExchangeDeptCode(context, devmode);
+}
+
+// One function under both names, as callers of either expect.
+WINPLAT_API int uiSetDeptCode(const ModelContext* context, DEVMODEW* devmode) __attribute__((alias("uiGetDeptCode")));
+
+WINPLAT_API int uiPreCheckCancelJob(const ModelData* /*image*/, int* value, int /*phase*/) {
+  return value != nullptr ? 1 : 0;
+}
+
+WINPLAT_API int uiPostCheckCancelJob(const ModelData* /*image*/, int* /*value*/, int /*phase*/) { return 1; }
+
+// Keep the definitions and the types callers bind in step.
+static_assert(std::is_same_v<decltype(&uiGetMyPrinterInfo), uicore::UiGetMyPrinterInfoFn>);
+static_assert(std::is_same_v<decltype(&uiEnumMyPrinterInfo), uicore::UiEnumMyPrinterInfoFn>);
+static_assert(std::is_same_v<decltype(&uiReviseDevmodeEx), uicore::UiReviseDevmodeExFn>);
+static_assert(std::is_same_v<decltype(&uiGetDeptCode), uicore::UiDeptCodeFn>);
+static_assert(std::is_same_v<decltype(&uiPreCheckCancelJob), uicore::UiCheckCancelJobFn>);
+static_assert(std::is_same_v<decltype(&uiPostCheckCancelJob), uicore::UiCheckCancelJobFn>);
+
+WIN_EXPORT_ORDINALS(WIN_EXPORT_ORDINAL(10, uicore::kUiEnumMyPrinterInfo),
+                    WIN_EXPORT_ORDINAL(11, uicore::kUiGetDeptCode),
+                    WIN_EXPORT_ORDINAL(12, uicore::kUiGetMyPrinterInfo),
+                    WIN_EXPORT_ORDINAL(17, uicore::kUiPostCheckCancelJob),
+                    WIN_EXPORT_ORDINAL(18, uicore::kUiPreCheckCancelJob),
+                    WIN_EXPORT_ORDINAL(19, uicore::kUiReviseDevmodeEx),
+                    WIN_EXPORT_ORDINAL(20, uicore::kUiSetDeptCode));
