@@ -14,8 +14,7 @@ model::Answer copyOf(const ModelInfo& info) {
 
 model::Query modelQueryOf(DriverPdev* pdev) {
   return [pdev](uint16_t id, uint16_t index, uint32_t kind) {
-    if (pdev->ModelData == nullptr) return model::Answer{};
-    return copyOf(queryModelInfo(pdev->UiLibrary, pdev->ModelData, pdev->Printer, id, index, kind));
+    return copyOf(pdevModelItem(pdev, id, index, kind));
   };
 }
 

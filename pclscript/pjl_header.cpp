@@ -153,7 +153,7 @@ void pjlVersionComments(DriverPdev* pdev) {
 ItemSources itemSourcesOf(DriverPdev* pdev) {
   ItemSources s;
   s.devmode = &pdev->Devmode.dm;
-  s.privateDevmode = privateOf(static_cast<const DriverPdev*>(pdev));
+  s.privateDevmode = pdevPrivate(static_cast<const DriverPdev*>(pdev));
   s.documentName = pdev->DocumentName;
   s.userName = pdev->UserName;
   s.machineName = pdev->MachineName;

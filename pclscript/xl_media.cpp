@@ -33,7 +33,7 @@ struct TrayAssignment {  // 8 bytes: {WORD source, WORD, WORD paper, WORD}
 static_assert(sizeof(TrayAssignment) == 8);
 
 bool privateSourceRule(const DriverPdev* pdev) {
-  const auto pdm = privateOf(pdev);
+  const auto pdm = pdevPrivate(pdev);
   return (pdm.FeatureFlags5() & 0x4) != 0 && (pdm.FeatureFlags1() & 0x10) != 0 && pdm.UsePrivateSource() == 1;
 }
 
@@ -102,7 +102,7 @@ std::vector<uint16_t> listOf(uint16_t count, const uint16_t* words, size_t room)
 
 // Sources of the optional tray groups that are not installed.
 std::vector<uint16_t> uninstalledGroupSources(DriverPdev* pdev) {
-  const uint16_t installed = privateOf(pdev).InstalledOption768();
+  const uint16_t installed = pdevPrivate(pdev).InstalledOption768();
   const auto groups = model::records<md::SourceRecord>(modelQueryOf(pdev)(md::kSourceGroups, 0, 3));
   std::vector<uint16_t> out;
   for (size_t i = installed; i < groups.size(); ++i) out.push_back(groups[i].id);
@@ -112,22 +112,22 @@ std::vector<uint16_t> uninstalledGroupSources(DriverPdev* pdev) {
 }  // namespace
 
 uint16_t pagePaper(const DriverPdev* pdev) {
-  const uint16_t out = privateOf(pdev).OutputPaperSize();
+  const uint16_t out = pdevPrivate(pdev).OutputPaperSize();
   const auto paper = static_cast<uint16_t>(pdev->Devmode.dm.dmPaperSize);
   return out != 0 && out != paper ? out : paper;
 }
 
 uint16_t jobSource(const DriverPdev* pdev) {
-  return privateSourceRule(pdev) ? privateOf(pdev).PrivateSource()
+  return privateSourceRule(pdev) ? pdevPrivate(pdev).PrivateSource()
                                  : static_cast<uint16_t>(pdev->Devmode.dm.dmDefaultSource);
 }
 
 uint32_t jobMediaType(const DriverPdev* pdev) {
-  return privateSourceRule(pdev) ? privateOf(pdev).PrivateMediaType() : pdev->Devmode.dm.dmMediaType;
+  return privateSourceRule(pdev) ? pdevPrivate(pdev).PrivateMediaType() : pdev->Devmode.dm.dmMediaType;
 }
 
 bool rotate180(const DriverPdev* pdev) {
-  const auto pdm = privateOf(pdev);
+  const auto pdm = pdevPrivate(pdev);
   return (pdm.FeatureFlags1() & 0x2) != 0 && (pdm.FeatureFlags5() & 0x2) != 0 && pdm.Rotate180() == 1;
 }
 
@@ -183,7 +183,7 @@ std::vector<uint16_t> sourcesForPaper(DriverPdev* pdev, uint16_t paper, uint16_t
   }
   const auto standard = model::records<md::IdAndNameId>(ask(md::kPaperSources, 0, 1));
   const size_t standardCount = standard.empty() ? 3 : standard.size();
-  if (list.size() > privateOf(pdev).InstalledOption768() + standardCount) {
+  if (list.size() > pdevPrivate(pdev).InstalledOption768() + standardCount) {
     const auto missing = uninstalledGroupSources(pdev);
     std::erase_if(list, [&](uint16_t s) { return std::find(missing.begin(), missing.end(), s) != missing.end(); });
   }
@@ -191,7 +191,7 @@ std::vector<uint16_t> sourcesForPaper(DriverPdev* pdev, uint16_t paper, uint16_t
 }
 
 MediaChoice pageMediaChoice(DriverPdev* pdev, bool firstPage) {
-  const auto pdm = privateOf(pdev);
+  const auto pdm = pdevPrivate(pdev);
   MediaChoice c{pagePaper(pdev), static_cast<uint16_t>(pdev->Devmode.dm.dmDefaultSource),
                 static_cast<uint16_t>(pdev->Devmode.dm.dmMediaType)};
   if (firstPage && (pdm.FeatureFlags1() & 0x20) != 0 && (pdm.FeatureFlags5() & 0x4) != 0 &&

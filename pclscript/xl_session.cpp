@@ -25,7 +25,7 @@ namespace {
 // print.
 bool jobMakesCopies(const DriverPdev* pdev) {
   const auto& dm = pdev->Devmode.dm;
-  const auto pdm = privateOf(pdev);
+  const auto pdm = pdevPrivate(pdev);
   const uint32_t f1 = pdm.FeatureFlags1();
   return ((dm.dmFields & DM_COLLATE) != 0 && dm.dmCollate == 1) ||
          (pdm.CollateByDriver() == 1 && (f1 & 0x8000) != 0) || ((f1 & 0x1000000) != 0 && pdm.JobType() == 1);
@@ -51,7 +51,7 @@ std::string streamComment(DriverPdev* pdev) {
 }
 
 uint8_t errorReportValue(DriverPdev* pdev) {
-  const uint16_t mode = privateOf(pdev).ErrorReportMode();
+  const uint16_t mode = pdevPrivate(pdev).ErrorReportMode();
   const auto record = model::first<md::ErrorReportModeRecord>(modelQueryOf(pdev)(md::kErrorReportModes, mode, 2));
   if (record && record->id == mode && (record->b & 0x1) != 0) return static_cast<uint8_t>(record->c);
   switch (mode) {
@@ -87,7 +87,7 @@ int xlStreamHeader(DriverPdev* pdev) {
 int xlBeginSession(DriverPdev* pdev) {
   if (pdev->PageCount != 0) return 1;
   xlMediaAttribute(pdev, media_code::kUnits);
-  if ((privateOf(pdev).FeatureFlags3() & 0x4) != 0) ubyteAttribute(pdev, attr::kErrorReport, errorReportValue(pdev));
+  if ((pdevPrivate(pdev).FeatureFlags3() & 0x4) != 0) ubyteAttribute(pdev, attr::kErrorReport, errorReportValue(pdev));
   writeOperator(pdev, op::kBeginSession);
   ubyteAttribute(pdev, attr::kSourceType, kSourceTypeDefault);
   ubyteAttribute(pdev, attr::kDataOrg, kDataOrgBinaryLowByteFirst);
