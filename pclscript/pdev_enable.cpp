@@ -39,6 +39,21 @@ void defaultDevmode(DriverPdev* pdev, const WCHAR* deviceName, modeldata::Workin
   MergeDevmode(pdev->ModelData, &out->dm, &copy.dm, nullptr, pdev->Printer, nullptr);
 }
 
+// A device mode whose private part is missing, of a foreign size or
+// without the signature is not this driver's: its settings are merged onto
+// the model's defaults, as the interface core does for foreign device
+// modes, instead of being used with a private part of zeros.
+bool isForeignDevmode(const DEVMODEW* devmode) {
+  modeldata::ConstPrivateDevmodeView view(nullptr, modeldata::PrivateLayout::k1100);
+  return !modeldata::PrivatePartOf(devmode, &view) || !view.HasSignature();
+}
+
+void mergedDevmode(DriverPdev* pdev, const DEVMODEW* given, const WCHAR* deviceName,
+                   modeldata::WorkingDevmode* out) {
+  BuildDefaultDevmode(pdev->ModelData, pdev->Printer, nullptr, &out->dm, deviceName);
+  MergeDevmode(pdev->ModelData, &out->dm, given, nullptr, pdev->Printer, nullptr);
+}
+
 // Steps 5 to 8 of the record's creation; FALSE leaves the cleanup to the
 // caller.
 BOOL buildPdev(DriverPdev* pdev, DEVMODEW* devmode, ULONG cjCaps, ULONG* gdiInfo, ULONG cjDevInfo,
@@ -50,6 +65,9 @@ BOOL buildPdev(DriverPdev* pdev, DEVMODEW* devmode, ULONG cjCaps, ULONG* gdiInfo
   modeldata::WorkingDevmode made;
   if (devmode == nullptr) {
     defaultDevmode(pdev, deviceName, &made);
+    devmode = &made.dm;
+  } else if (isForeignDevmode(devmode)) {
+    mergedDevmode(pdev, devmode, deviceName, &made);
     devmode = &made.dm;
   }
   if (!initPdevFromDevmode(pdev, devmode, deviceName)) return FALSE;
