@@ -38,7 +38,10 @@ DWORD GetModelString(Query& q) {
   if (c.has_record()) {
     // A text area bounds its text; the others end at their NUL, which must
     // come before the end of the image.
-    const uint64_t limit = HasTextArea(q.id, selector) ? q.view.u32(c.Item) : UINT64_MAX;
+    const bool area = HasTextArea(q.id, selector);
+    const uint64_t limit = area ? q.view.u32(c.Item) : UINT64_MAX;
+    // A text area that claims more bytes than the file holds is bad data.
+    if (area && !q.view.Require(c.Current, limit)) return ERROR_INVALID_DATA;
     text = q.view.Text(c.Current, limit);
     if (q.view.overrun()) return ERROR_INVALID_DATA;
   }
@@ -53,7 +56,7 @@ DWORD GetModelString(Query& q) {
     q.SetCount(0);
     return ERROR_INSUFFICIENT_BUFFER;
   }
-  std::memcpy(q.out, text.data(), text.size());
+  if (!text.empty()) std::memcpy(q.out, text.data(), text.size());
   q.out[text.size()] = 0;
   q.SetCount(1);
   return ERROR_SUCCESS;

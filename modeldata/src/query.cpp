@@ -23,7 +23,7 @@ DWORD RefuseKind(const Query& q) {
 void PutText(uint8_t* field, size_t size, std::string_view text) {
   if (size == 0) return;
   const size_t n = text.size() < size ? text.size() : size - 1;
-  std::memcpy(field, text.data(), n);
+  if (n != 0) std::memcpy(field, text.data(), n);
   std::memset(field + n, 0, size - n);
 }
 

@@ -307,7 +307,7 @@ class PrivateDevmodeViewT {
     const size_t n = f.size(layout_);
     const size_t len = value.size() < n ? value.size() : n - 1;
     std::memset(p, 0, n);
-    std::memcpy(p, value.data(), len);
+    if (len != 0) std::memcpy(p, value.data(), len);
   }
 
   // The bytes of a field (Bytes fields: ColorAdjust, Watermark, InstalledTime);

@@ -52,3 +52,56 @@ WINPLAT_API DWORD winplat_spooler_last_job(LPCWSTR printerName);
 // written), or else writes only the first `bytes` bytes and reports that
 // count. One fault at a time; count 0 clears it.
 WINPLAT_API void winplat_spooler_inject_write(DWORD count, DWORD bytes, DWORD error);
+
+// ---- user: message boxes for tests and the host program ----
+//
+// Nothing waits for a user here. Each message box takes, in this order,
+// the oldest queued answer, else the responder's answer, else its default
+// button. An answer that is not a button of the box (0 included) leaves
+// the default button in force. Boxes that fail (bad style, bad owner)
+// take no answer and are not recorded. Process-wide and thread-safe.
+
+// Answers a box in place of the user: returns a button id of the box
+// (IDOK, IDYES ...) or 0 for its default button. text and caption are the
+// box's own (caption "Error" when the caller gave NULL; A boxes already
+// converted from the ANSI code page) and stay valid until it returns. It
+// runs on the thread that shows the box, with no lock held: it may show
+// boxes itself.
+typedef int (*WinplatMessageBoxResponder)(void* context, HWND owner, const WCHAR* text,
+                                          const WCHAR* caption, UINT type);
+
+// Sets this process's responder and its context; NULL removes it.
+WINPLAT_API void winplat_set_message_box_responder(WinplatMessageBoxResponder responder, void* context);
+
+// Queues an answer for a coming box: the next box that is shown takes the
+// oldest one ("the next message box answers IDYES").
+WINPLAT_API void winplat_queue_message_box_answer(int answer);
+
+#define WINPLAT_MESSAGE_BOXES_KEPT 256
+#define WINPLAT_MESSAGE_BOX_TEXT_CHARS 1024
+#define WINPLAT_MESSAGE_BOX_CAPTION_CHARS 256
+
+// One recorded box. text and caption are NUL-terminated and cut to their
+// arrays (never inside a surrogate pair); textLength and captionLength
+// are the full lengths, so a test sees a cut.
+struct WinplatMessageBox {
+  HWND owner;
+  UINT type;
+  int answer;  // what the queue or the responder said; 0 when none did
+  int result;  // what MessageBoxW/A returned
+  BOOL ansi;   // shown through MessageBoxA
+  DWORD textLength;
+  DWORD captionLength;
+  WCHAR text[WINPLAT_MESSAGE_BOX_TEXT_CHARS];
+  WCHAR caption[WINPLAT_MESSAGE_BOX_CAPTION_CHARS];
+};
+
+// How many boxes were shown since the process started or the last clear
+// (more than are kept once past WINPLAT_MESSAGE_BOXES_KEPT).
+WINPLAT_API DWORD winplat_message_box_count();
+// Copies the box of that index (0 = the first since the clear). FALSE
+// with ERROR_INVALID_PARAMETER for a NULL box, an index not yet shown or
+// one no longer kept (only the last WINPLAT_MESSAGE_BOXES_KEPT are).
+WINPLAT_API BOOL winplat_message_box_at(DWORD index, WinplatMessageBox* box);
+// Forgets the recorded boxes and the queued answers; the responder stays.
+WINPLAT_API void winplat_clear_message_boxes();

@@ -1,0 +1,82 @@
+#include "commands.h"
+
+#include "install.h"
+#include "job_check.h"
+#include "print_job.h"
+#include "wide.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+namespace printhost {
+namespace {
+
+int report(const Failure& f) {
+  std::cerr << "printhost: " << f.message() << "\n";
+  return 1;
+}
+
+// The build outputs sit beside the program unless --bin names them.
+fs::path bin_folder(const CommandLine& line) {
+  if (!line.bin.empty()) return line.bin;
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path(ec) : self.parent_path();
+}
+
+int install(const CommandLine& line) {
+  if (Status s = use_machine(line.machine)) return report(*s);
+  InstallReport done;
+  if (Status s = install_driver_set(bin_folder(line), &done)) return report(*s);
+  std::cout << "installed " << narrow(kSampleDriverName) << " (" << done.files.size() << " files) in "
+            << line.machine << (done.printerAdded ? "; printer added" : "; printer kept") << "\n";
+  if (!done.interfaceBuilt) std::cout << "note: K9PTUC2K.DLL is not built; the printer has no interface driver\n";
+  return 0;
+}
+
+int print(const CommandLine& line) {
+  if (Status s = use_machine(line.machine)) return report(*s);
+  PrintRequest request;
+  request.printer = line.print.printer;
+  request.document = line.print.document;
+  request.output = line.print.output;
+  request.settings = line.print.settings;
+  if (line.print.emf) {
+    if (Status s = print_emf_file(request, *line.print.emf)) return report(*s);
+    return 0;
+  }
+  PrintResult result;
+  if (Status s = print_document(request, DemoDocument(line.print.pages), &result)) return report(*s);
+  std::cout << "printed job " << result.jobId << " (" << line.print.pages << " pages) to " << line.print.output
+            << "\n";
+  return 0;
+}
+
+int demo(const CommandLine& line) {
+  if (int code = install(line)) return code;
+  return print(line);
+}
+
+int check(const CommandLine& line) {
+  std::string summary;
+  Status s = check_job_file(line.checkFile, line.checkPages, summary);
+  std::cout << summary;
+  return s ? report(*s) : 0;
+}
+
+}  // namespace
+
+int run_command(const CommandLine& line) {
+  switch (line.command) {
+    case Command::Demo: return demo(line);
+    case Command::Install: return install(line);
+    case Command::Print: return print(line);
+    case Command::Check: return check(line);
+    case Command::Help: std::cout << usage_text(); return 0;
+  }
+  return 2;
+}
+
+}  // namespace printhost

@@ -1,0 +1,54 @@
+// The files of the driver set as the spooler installs them, and which of
+// them a build has made.
+#pragma once
+
+#include "failure.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace printhost {
+
+enum class DriverRole {
+  Graphics,   // DRIVER_INFO_3W.pDriverPath
+  Data,       // pDataFile: the model data
+  Interface,  // pConfigFile: the printer interface driver
+  Dependent,  // pDependentFiles
+};
+
+struct DriverFile {
+  const char* name;       // the Windows file name, as the deliverables bind each other
+  const char* binFolder;  // below the build's bin folder ("" or "models")
+  DriverRole role;
+};
+
+// Every file the driver set installs, in the order they are listed.
+inline constexpr DriverFile kDriverFiles[] = {
+    {"K9PTGC2K.DLL", "", DriverRole::Graphics},
+    {"K9PT75C.DAT", "models", DriverRole::Data},
+    {"K9PTUC2K.DLL", "", DriverRole::Interface},
+    {"K9PTSP.DLL", "", DriverRole::Dependent},
+    {"K9PTUI2K.DLL", "", DriverRole::Dependent},
+    {"K9PTUIRC.DLL", "", DriverRole::Dependent},
+    {"K9PTEM.DLL", "", DriverRole::Dependent},
+    {"QVRXIW32.EXE", "", DriverRole::Dependent},
+    {"QVRXAC32.DLL", "", DriverRole::Dependent},
+    {"QVRXPC32.DLL", "", DriverRole::Dependent},
+    {"QVRXDC32.DLL", "", DriverRole::Dependent},
+    {"K9PTDI32.DLL", "", DriverRole::Dependent},
+    {"QVRXWJ32.DLL", "", DriverRole::Dependent},
+};
+
+struct FoundFile {
+  std::string name;  // Windows file name
+  std::filesystem::path source;  // host path in the bin folder
+  DriverRole role;
+};
+
+// The driver set's files that exist in `binDir`. Fails (ERROR_FILE_NOT_FOUND)
+// when the graphics driver or the model data is missing: without them
+// there is no driver to install.
+Status find_driver_files(const std::filesystem::path& binDir, std::vector<FoundFile>& out);
+
+}  // namespace printhost

@@ -1,0 +1,42 @@
+// Printing a document through GDI the way an application does: the
+// printer's default device mode with the asked settings, a printer DC,
+// StartDoc, one StartPage/EndPage per page, EndDoc.
+#pragma once
+
+#include "demo_document.h"
+#include "failure.h"
+#include "options.h"
+
+#include <win/types.h>
+
+#include <filesystem>
+#include <string>
+
+namespace printhost {
+
+struct PrintRequest {
+  std::u16string printer = kSamplePrinterName;
+  std::u16string document = u"printhost demo";
+  // A host path that gets a copy of the finished job's bytes, or a Windows
+  // path of the machine ("C:\...") that the spooler writes as the job's
+  // output file (DOCINFOW lpszOutput). Empty: the job stays in the spooler.
+  std::string output;
+  DevmodeSettings settings;
+};
+
+struct PrintResult {
+  DWORD jobId = 0;
+  std::filesystem::path jobFile;  // the spooler's copy of the job's bytes
+  std::filesystem::path output;   // host path of the output, when there is one
+};
+
+// True for "C:\..." and "c:/...": a Windows path of the machine.
+bool is_windows_path(std::string_view path);
+
+Status print_document(const PrintRequest& request, const DemoDocument& document, PrintResult* result = nullptr);
+
+// Prints the pages of an enhanced metafile. Not available yet: fails
+// without printing.
+Status print_emf_file(const PrintRequest& request, const std::filesystem::path& emf);
+
+}  // namespace printhost

@@ -1,0 +1,157 @@
+// Printing through GDI and the installed driver set, checked with the
+// PCL XL decoder: pages, the PJL job header and each page's media.
+#include "install.h"
+#include "print_job.h"
+
+#include "testing/machine_fixture.h"
+#include "testing/pclxl/job.h"
+
+#include <win/windows.h>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace printhost {
+namespace {
+
+// The driver set answers a path it has not built yet with one of these.
+bool not_built_yet(DWORD error) { return error == ERROR_NOT_SUPPORTED || error == ERROR_CALL_NOT_IMPLEMENTED; }
+
+class PrinthostPrint : public winplat::testing::MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    if (!fs::exists(winplat::testing::bin_dir() / "K9PTGC2K.DLL")) {
+      GTEST_SKIP() << "K9PTGC2K.DLL is not built yet";
+    }
+    Status s = install_driver_set(winplat::testing::bin_dir());
+    ASSERT_FALSE(s) << s->message();
+  }
+
+  // Prints the demo document and decodes the job; skips the test when the
+  // driver set reports a step it has not built yet (callers check
+  // IsSkipped()).
+  void print(const DevmodeSettings& settings, int pages, pclxl::Job& job) {
+    PrintRequest request;
+    request.document = u"printhost test";
+    request.settings = settings;
+    PrintResult result;
+    Status s = print_document(request, DemoDocument(pages), &result);
+    if (s && not_built_yet(s->error)) GTEST_SKIP() << "the driver set cannot print yet: " << s->message();
+    ASSERT_FALSE(s) << s->message();
+    job = pclxl::decode_file(result.jobFile);
+    EXPECT_TRUE(job.ok()) << job.dump();
+  }
+};
+
+// MediaSize is either the PCL XL enumeration or the paper's name.
+void expect_media_size(const pclxl::Job& job, size_t page, int code, const std::string& name) {
+  const pclxl::Attribute* a = job.page_attribute(page, pclxl::attr::MediaSize);
+  ASSERT_NE(a, nullptr) << "page " << page + 1 << " has no MediaSize\n" << job.dump();
+  if (a->value.shape == pclxl::Shape::Array) {
+    EXPECT_EQ(a->value.text(), name) << "page " << page + 1;
+  } else {
+    EXPECT_EQ(a->value.integer(), code) << "page " << page + 1;
+  }
+}
+
+TEST_F(PrinthostPrint, TheDemoDocumentIsAThreePageJob) {
+  pclxl::Job job;
+  print({}, 3, job);
+  if (IsSkipped() || HasFatalFailure()) return;
+  EXPECT_EQ(job.pages.size(), 3u) << job.dump();
+  EXPECT_EQ(job.streamClass, 2);
+  EXPECT_EQ(job.streamRevision, 1);
+  EXPECT_NE(job.pjl_command("ENTER"), nullptr) << job.dump();
+}
+
+TEST_F(PrinthostPrint, PageCountFollowsTheDocument) {
+  pclxl::Job job;
+  print({}, 5, job);
+  if (IsSkipped() || HasFatalFailure()) return;
+  EXPECT_EQ(job.pages.size(), 5u) << job.dump();
+}
+
+TEST_F(PrinthostPrint, PaperAndOrientationReachEveryPage) {
+  struct Case {
+    short paper;
+    int code;
+    const char* name;
+  };
+  const Case cases[] = {{DMPAPER_A4, 2, "A4"}, {DMPAPER_LETTER, 0, "LETTER"}, {DMPAPER_A3, 5, "A3"},
+                        {DMPAPER_LEGAL, 1, "LEGAL"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DevmodeSettings s;
+    s.paper = c.paper;
+    s.orientation = DMORIENT_LANDSCAPE;
+    pclxl::Job job;
+    print(s, 2, job);
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_EQ(job.pages.size(), 2u) << job.dump();
+    for (size_t page = 0; page < job.pages.size(); ++page) {
+      expect_media_size(job, page, c.code, c.name);
+      const pclxl::Attribute* o = job.page_attribute(page, pclxl::attr::Orientation);
+      ASSERT_NE(o, nullptr) << job.dump();
+      EXPECT_EQ(o->value.integer(), 1) << "landscape on page " << page + 1;
+    }
+    EXPECT_EQ(job.pjl_set("PAPER"), std::optional<std::string>(c.name));
+    EXPECT_EQ(job.pjl_set("ORIENTATION"), std::optional<std::string>("LANDSCAPE"));
+  }
+}
+
+TEST_F(PrinthostPrint, DuplexModesReachTheJobHeader) {
+  struct Case {
+    short duplex;
+    const char* pjl;
+    const char* binding;  // nullptr: no BINDING line
+  };
+  const Case cases[] = {{DMDUP_SIMPLEX, "OFF", nullptr},
+                        {DMDUP_VERTICAL, "ON", "LONGEDGE"},
+                        {DMDUP_HORIZONTAL, "ON", "SHORTEDGE"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pjl + std::string(" ") + (c.binding ? c.binding : ""));
+    DevmodeSettings s;
+    s.duplex = c.duplex;
+    pclxl::Job job;
+    print(s, 2, job);
+    if (IsSkipped() || HasFatalFailure()) return;
+    EXPECT_EQ(job.pjl_set("DUPLEX"), std::optional<std::string>(c.pjl)) << job.dump();
+    EXPECT_EQ(job.pjl_set("BINDING"), c.binding ? std::optional<std::string>(c.binding) : std::nullopt);
+  }
+}
+
+TEST_F(PrinthostPrint, CopiesReachTheJobHeader) {
+  for (short collate : {DMCOLLATE_FALSE, DMCOLLATE_TRUE}) {
+    SCOPED_TRACE(collate ? "collated" : "not collated");
+    DevmodeSettings s;
+    s.copies = 4;
+    s.collate = collate;
+    pclxl::Job job;
+    print(s, 2, job);
+    if (IsSkipped() || HasFatalFailure()) return;
+    // The model asks for copies by COPIES or, when the printer collates,
+    // by QTY; either way the job asks for four.
+    auto copies = job.pjl_set("COPIES");
+    auto qty = job.pjl_set("QTY");
+    EXPECT_TRUE(copies == std::optional<std::string>("4") || qty == std::optional<std::string>("4"))
+        << "COPIES=" << copies.value_or("(none)") << " QTY=" << qty.value_or("(none)") << "\n"
+        << job.dump();
+  }
+}
+
+TEST_F(PrinthostPrint, AnOutputPathOfTheMachineIsWrittenByTheSpooler) {
+  PrintRequest request;
+  request.output = "C:\\job.pxl";
+  PrintResult result;
+  Status s = print_document(request, DemoDocument(1), &result);
+  if (s && not_built_yet(s->error)) GTEST_SKIP() << "the driver set cannot print yet: " << s->message();
+  ASSERT_FALSE(s) << s->message();
+  pclxl::Job job = pclxl::decode_file(machine().drive_c() / "job.pxl");
+  EXPECT_TRUE(job.ok()) << job.dump();
+  EXPECT_EQ(job.pages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace printhost

@@ -1,0 +1,138 @@
+// The printhost program as the run script and a user call it: exit codes,
+// the one-line messages on stderr, and the demo job it writes.
+#include "testing/machine_fixture.h"
+#include "testing/pclxl/job.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class PrinthostProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "printhost-run-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  // Runs bin/printhost with `args` (no shell quoting: the tests' paths have
+  // no blanks) in the scratch folder.
+  Outcome run(const std::string& args) const {
+    const fs::path program = winplat::testing::bin_dir() / "printhost";
+    const std::string command = "cd '" + dir_.string() + "' && '" + program.string() + "' " + args + " >'" +
+                                (dir_ / "stdout").string() + "' 2>'" + (dir_ / "stderr").string() + "'";
+    Outcome r;
+    int status = std::system(command.c_str());
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = read_file(dir_ / "stdout");
+    r.err = read_file(dir_ / "stderr");
+    return r;
+  }
+
+  static bool graphics_driver_built() { return fs::exists(winplat::testing::bin_dir() / "K9PTGC2K.DLL"); }
+
+  fs::path dir_;
+};
+
+size_t lines(const std::string& text) {
+  size_t n = 0;
+  for (char c : text) n += c == '\n';
+  return n;
+}
+
+TEST_F(PrinthostProgram, TheRunScriptsDemoCommandPrintsThreePages) {
+  const std::string machine = (dir_ / "out" / "machine").string();
+  const fs::path output = dir_ / "out" / "demo.pxl";
+  Outcome r = run("--machine " + machine + " --output " + output.string());
+  EXPECT_TRUE(fs::exists(fs::path(machine) / "machine.ini"));
+  if (!graphics_driver_built()) {
+    // Nothing pretends to work: the install step says what is missing.
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(lines(r.err), 1u) << r.err;
+    EXPECT_NE(r.err.find("K9PTGC2K.DLL is not built"), std::string::npos) << r.err;
+    GTEST_SKIP() << "K9PTGC2K.DLL is not built yet; checked that printhost says so";
+  }
+  if (r.exitCode != 0 && (r.err.find("ERROR_NOT_SUPPORTED") != std::string::npos ||
+                          r.err.find("ERROR_CALL_NOT_IMPLEMENTED") != std::string::npos)) {
+    GTEST_SKIP() << "the driver set cannot print yet: " << r.err;
+  }
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  pclxl::Job job = pclxl::decode_file(output);
+  EXPECT_TRUE(job.ok()) << job.dump();
+  EXPECT_EQ(job.pages.size(), 3u) << job.dump();
+
+  Outcome check = run("check " + output.string() + " --pages 3");
+  EXPECT_EQ(check.exitCode, 0) << check.err;
+  EXPECT_NE(check.out.find("3 pages"), std::string::npos) << check.out;
+
+  // Again over the same machine: the install is kept, the job printed anew.
+  Outcome again = run("--machine " + machine + " --output " + output.string());
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_NE(again.out.find("printer kept"), std::string::npos) << again.out;
+}
+
+TEST_F(PrinthostProgram, WithoutArgumentsTheMachineIsOutMachineHere) {
+  Outcome r = run("");
+  EXPECT_TRUE(fs::exists(dir_ / "out" / "machine" / "machine.ini"));
+  if (!graphics_driver_built()) {
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+  } else if (r.exitCode == 0) {
+    EXPECT_TRUE(fs::exists(dir_ / "out" / "demo.pxl"));
+  }
+}
+
+TEST_F(PrinthostProgram, AFailedStepIsOneLineWithItsWin32Error) {
+  Outcome r = run("print --machine m --printer Nobody");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "printhost: OpenPrinterW(\"Nobody\") failed (Win32 error 1801 ERROR_INVALID_PRINTER_NAME)\n");
+}
+
+TEST_F(PrinthostProgram, EmfPrintingSaysItIsNotAvailableYet) {
+  Outcome r = run("print --machine m --emf pages.emf");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(lines(r.err), 1u) << r.err;
+  EXPECT_NE(r.err.find("EMF playback is not available yet"), std::string::npos) << r.err;
+}
+
+TEST_F(PrinthostProgram, UsageErrorsExitWithTwo) {
+  Outcome r = run("print --copies none");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "printhost: --copies expects a number from 1 to 32767, got 'none' (see 'printhost help')\n");
+  EXPECT_EQ(run("help").exitCode, 0);
+}
+
+TEST_F(PrinthostProgram, CheckRejectsWhatIsNoJob) {
+  std::ofstream(dir_ / "junk.pxl") << "not a print job";
+  Outcome r = run("check junk.pxl");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(lines(r.err), 1u) << r.err;
+  EXPECT_NE(r.err.find("decoding junk.pxl failed"), std::string::npos) << r.err;
+  Outcome missing = run("check nothing.pxl");
+  EXPECT_EQ(missing.exitCode, 1);
+}
+
+}  // namespace
