@@ -71,8 +71,11 @@ inline constexpr DWORD kPrintModeFillByEngine = 0x2;   // bands: blits and fills
 inline constexpr DWORD kPrintModeLinesByEngine = 0x4;  // bands: lines by the engine
 inline constexpr DWORD kPrintModeOneBitBand = 0x10000000;
 
-// The halftone block taken from the heap at creation.
+// The halftone block taken from the heap at creation. Bit 0 of Flags marks
+// it in use by a band stretch; Value is that call's scratch value.
 struct HalftoneInfoBlock {
+  DWORD Flags;
+  DWORD Value;
   COLORADJUSTMENT ColorAdjustment;
 };
 

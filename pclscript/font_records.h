@@ -22,7 +22,26 @@ struct FontSubstitutionRecord {
 };
 static_assert(sizeof(FontSubstitutionRecord) == kSubstitutionRecordSize);
 
-// A font downloaded to the printer; defined by the font download code.
-struct DownloadedFont;
+// A font downloaded to the printer, allocated zero-filled from the process
+// heap and held by the engine's font realization (pvConsumer). Owner is
+// the device record whose printer holds the font, NULL once it was removed
+// from the printer; a device reset points it at the new record.
+inline constexpr DWORD kDownloadedFontTag = 0x726C7865;  // 'rlxe' (the bytes "exlr" in memory)
+inline constexpr DWORD kFontSharers = 30;
+struct DriverPdev;
+struct DownloadedFont {
+  DWORD Tag;
+  DWORD FileKey;           // the FONTOBJ's iTTUniq
+  WORD GlyphSlots;
+  DWORD FontClass;         // 1 TrueType, 0 bitmap
+  BYTE* DownloadedGlyphs;  // bit set of the codes sent, GlyphSlots / 8 + 1 bytes
+  WORD FontId;
+  char Name[33];
+  DWORD Sharers[kFontSharers];
+  DriverPdev* Owner;
+  DWORD LastPage;
+  DWORD GlyphsSent;
+  DWORD BytesSent;
+};
 
 }  // namespace pclscript

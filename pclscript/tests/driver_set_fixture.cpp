@@ -24,6 +24,11 @@ end
 item 15 MakerName
   text="Maker"
 end
+item 24 PaperSources
+  default=7
+  source id=7 name_id=2507 value=9 value2=1
+  source id=1 name_id=2501 value=9 value2=1
+end
 )";
 
 std::vector<BYTE> compileModel(const std::string& description) {

@@ -15,7 +15,9 @@ struct ModelData;
 
 namespace pclscript_test {
 
-// The module-name and identity items every test model carries.
+// The module-name and identity items and the paper sources every test
+// model carries (the model's default device mode needs sources and, from
+// the test, the papers).
 extern const char kModelHeader[];
 
 // A model image compiled from a description; fails the test on an error.
