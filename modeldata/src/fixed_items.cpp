@@ -153,14 +153,10 @@ constexpr FixedRow kFixedRows[] = {
 #undef ROW
 #undef COPIES
 
-const FixedRow* FindRow(uint16_t id, uint32_t kind, uint16_t version, bool* idKnown, bool* kindKnown) {
-  *idKnown = *kindKnown = false;
+// The row of an id and kind whose copies apply to the file's version.
+const FixedRow* FindRow(uint16_t id, uint32_t kind, uint16_t version) {
   for (const FixedRow& row : kFixedRows) {
-    if (row.id != id) continue;
-    *idKnown = true;
-    if (row.kind != kind) continue;
-    *kindKnown = true;
-    if (version >= row.from && version < row.until) return &row;
+    if (row.id == id && row.kind == kind && version >= row.from && version < row.until) return &row;
   }
   return nullptr;
 }
@@ -186,9 +182,7 @@ DWORD GetFixedItem(Query& q) {
     if (opened != ERROR_SUCCESS) return opened;
     version = q.version();
   }
-  bool idKnown = false;
-  bool kindKnown = false;
-  const FixedRow* row = FindRow(q.id, q.kind, version, &idKnown, &kindKnown);
+  const FixedRow* row = FindRow(q.id, q.kind, version);
   if (row == nullptr || version < row->gate) return RefuseKind(q);
   uint32_t item = 0;
   const DWORD found = LookUp(q, &item);

@@ -90,7 +90,7 @@ struct FinisherLayout {
 };
 FinisherLayout ParseFinisher(const ImageView& view, uint64_t record);
 FinisherSubLayout ParseFinisherSub(const ImageView& view, uint64_t at);
-// The first sub-record of l3 and the one after `sub`.
+// The first sub-record of l3; each one's end is the next one's start.
 inline uint64_t FirstFinisherSub(const FinisherLayout& f) { return f.l3.first(); }
 
 // Item 34 output bin, 0x011B on.

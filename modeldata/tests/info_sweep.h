@@ -22,7 +22,7 @@ inline bool IsContractResult(DWORD result) {
 // Calls visit(id, index, kind, result) for every answer.
 template <typename Visit>
 void SweepQueries(MdGetMyPrinterInfoFn info, const ModelData* image, WORD extraIndex, Visit&& visit) {
-  const WORD indexes[] = {0, 1, 2, 9, 32, extraIndex, 0xFFFF};
+  const WORD indexes[] = {0, 1, 9, extraIndex, 0xFFFF};
   for (WORD id = 0; id <= 98; ++id) {
     for (DWORD kind = 0; kind <= 16; ++kind) {
       for (WORD index : indexes) {

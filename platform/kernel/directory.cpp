@@ -22,6 +22,18 @@ bool is_current_directory(const files::Resolved& path) {
   return text::iequals(machine::current_directory(), path.windows);
 }
 
+// A name that must be an existing folder; false with the error (the
+// name's own, or ERROR_DIRECTORY for a file) when it is not.
+bool resolve_directory(LPCWSTR pathName, files::Resolved& path, DWORD& error) {
+  struct stat st;
+  if (!files::resolve(pathName, path, error) || !files::host_stat(path.host, st, error)) return false;
+  if (!S_ISDIR(st.st_mode)) {
+    error = ERROR_DIRECTORY;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 WINPLAT_API BOOL CreateDirectoryW(LPCWSTR pathName, LPSECURITY_ATTRIBUTES security) {
@@ -50,13 +62,8 @@ WINPLAT_API BOOL CreateDirectoryW(LPCWSTR pathName, LPSECURITY_ATTRIBUTES securi
 WINPLAT_API BOOL RemoveDirectoryW(LPCWSTR pathName) {
   files::Resolved path;
   DWORD error = 0;
-  struct stat st;
-  if (!files::resolve(pathName, path, error) || !files::host_stat(path.host, st, error)) {
+  if (!resolve_directory(pathName, path, error)) {
     SetLastError(error);
-    return FALSE;
-  }
-  if (!S_ISDIR(st.st_mode)) {
-    SetLastError(ERROR_DIRECTORY);
     return FALSE;
   }
   if (is_root(path)) {
@@ -82,13 +89,8 @@ WINPLAT_API DWORD GetCurrentDirectoryW(DWORD bufferLength, LPWSTR buffer) {
 WINPLAT_API BOOL SetCurrentDirectoryW(LPCWSTR pathName) {
   files::Resolved path;
   DWORD error = 0;
-  struct stat st;
-  if (!files::resolve(pathName, path, error) || !files::host_stat(path.host, st, error)) {
+  if (!resolve_directory(pathName, path, error)) {
     SetLastError(error);
-    return FALSE;
-  }
-  if (!S_ISDIR(st.st_mode)) {
-    SetLastError(ERROR_DIRECTORY);
     return FALSE;
   }
   machine::set_current_directory(path.windows);

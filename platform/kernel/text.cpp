@@ -78,6 +78,12 @@ std::u16string from_utf8(std::string_view text) {
       continue;
     }
     i += extra + 1;
+    // Overlong forms, surrogates and values past U+10FFFF are not text.
+    static constexpr uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      out += u'\uFFFD';
+      continue;
+    }
     if (c >= 0x10000) {
       c -= 0x10000;
       out += static_cast<char16_t>(0xD800 + (c >> 10));

@@ -2,8 +2,7 @@
 // code page; so are the data of the string types (REG_SZ, REG_EXPAND_SZ,
 // REG_MULTI_SZ), which are stored as UTF-16 as Windows stores them, and
 // measured in converted bytes when read back.
-#include "registry/key_access.h"
-#include "registry/reg_api.h"
+#include "registry/reg_entry.h"
 
 #include "kernel/codepage.h"
 
@@ -52,6 +51,8 @@ std::vector<BYTE> wide_data(DWORD type, const BYTE* data, DWORD size) {
 
 size_t ansi_length(std::u16string_view s) { return codepage::from_wide(s, CP_ACP).size(); }
 
+std::string ansi_text(const std::u16string& s) { return codepage::from_wide(s, CP_ACP); }
+
 }  // namespace
 
 WINPLAT_API LONG RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD ulOptions, REGSAM samDesired,
@@ -79,12 +80,8 @@ WINPLAT_API LONG RegDeleteKeyA(HKEY hKey, LPCSTR lpSubKey) {
 
 WINPLAT_API LONG RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, LPDWORD lpType,
                                   LPBYTE lpData, LPDWORD lpcbData) {
-  if (lpReserved != nullptr || (lpData != nullptr && lpcbData == nullptr)) return ERROR_INVALID_PARAMETER;
   auto name = wide(lpValueName);
-  Value v;
-  LONG error = query_value(hKey, view(name), v);
-  if (error != ERROR_SUCCESS) return error;
-  return copy_data(ansi_data(v), v.type, lpType, lpData, lpcbData);
+  return query_value_out(hKey, view(name), ansi_data, lpReserved, lpType, lpData, lpcbData);
 }
 
 WINPLAT_API LONG RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD Reserved, DWORD dwType,
@@ -103,31 +100,14 @@ WINPLAT_API LONG RegDeleteValueA(HKEY hKey, LPCSTR lpValueName) {
 WINPLAT_API LONG RegEnumKeyExA(HKEY hKey, DWORD dwIndex, LPSTR lpName, LPDWORD lpcchName,
                                LPDWORD lpReserved, LPSTR lpClass, LPDWORD lpcchClass,
                                PFILETIME lpftLastWriteTime) {
-  if (lpName == nullptr || lpcchName == nullptr || lpReserved != nullptr) return ERROR_INVALID_PARAMETER;
-  SubkeyEntry entry;
-  LONG error = enum_key(hKey, dwIndex, entry);
-  if (error != ERROR_SUCCESS) return error;
-  if (lpClass != nullptr) {
-    if (lpcchClass == nullptr) return ERROR_INVALID_PARAMETER;
-    error = copy_name(codepage::from_wide(entry.className, CP_ACP), lpClass, lpcchClass);
-    if (error != ERROR_SUCCESS) return error;
-  }
-  error = copy_name(codepage::from_wide(entry.name, CP_ACP), lpName, lpcchName);
-  if (error == ERROR_SUCCESS) to_filetime(entry.lastWrite, lpftLastWriteTime);
-  return error;
+  return enum_key_out(hKey, dwIndex, ansi_text, lpName, lpcchName, lpReserved, lpClass, lpcchClass,
+                      lpftLastWriteTime);
 }
 
 WINPLAT_API LONG RegEnumValueA(HKEY hKey, DWORD dwIndex, LPSTR lpValueName, LPDWORD lpcchValueName,
                                LPDWORD lpReserved, LPDWORD lpType, LPBYTE lpData, LPDWORD lpcbData) {
-  if (lpValueName == nullptr || lpcchValueName == nullptr || lpReserved != nullptr ||
-      (lpData != nullptr && lpcbData == nullptr))
-    return ERROR_INVALID_PARAMETER;
-  Value v;
-  LONG error = enum_value(hKey, dwIndex, v);
-  if (error != ERROR_SUCCESS) return error;
-  error = copy_name(codepage::from_wide(v.name, CP_ACP), lpValueName, lpcchValueName);
-  LONG dataError = copy_data(ansi_data(v), v.type, lpType, lpData, lpcbData);
-  return error != ERROR_SUCCESS ? error : dataError;
+  return enum_value_out(hKey, dwIndex, ansi_text, ansi_data, lpValueName, lpcchValueName, lpReserved, lpType,
+                        lpData, lpcbData);
 }
 
 WINPLAT_API LONG RegQueryInfoKeyA(HKEY hKey, LPSTR lpClass, LPDWORD lpcchClass, LPDWORD lpReserved,
@@ -135,15 +115,8 @@ WINPLAT_API LONG RegQueryInfoKeyA(HKEY hKey, LPSTR lpClass, LPDWORD lpcchClass, 
                                   LPDWORD lpcbMaxClassLen, LPDWORD lpcValues,
                                   LPDWORD lpcbMaxValueNameLen, LPDWORD lpcbMaxValueLen,
                                   LPDWORD lpcbSecurityDescriptor, PFILETIME lpftLastWriteTime) {
-  if (lpReserved != nullptr || (lpClass != nullptr && lpcchClass == nullptr)) return ERROR_INVALID_PARAMETER;
-  KeyInfo info;
-  // Names are measured in ANSI bytes; the UTF-16 size of string data is
-  // never less than its ANSI size, so it bounds what a read can return.
-  LONG error = query_info(hKey, ansi_length, [](const Value& v) { return v.data.size(); }, info);
-  if (error != ERROR_SUCCESS) return error;
-  error = put_key_class(codepage::from_wide(info.className, CP_ACP), lpClass, lpcchClass);
-  if (error != ERROR_SUCCESS) return error;
-  put_key_info(info, {lpcSubKeys, lpcbMaxSubKeyLen, lpcbMaxClassLen, lpcValues, lpcbMaxValueNameLen,
-                      lpcbMaxValueLen, lpcbSecurityDescriptor, lpftLastWriteTime});
-  return ERROR_SUCCESS;
+  // Names are measured in ANSI bytes.
+  return query_info_out(hKey, ansi_text, ansi_length, lpClass, lpcchClass, lpReserved,
+                        {lpcSubKeys, lpcbMaxSubKeyLen, lpcbMaxClassLen, lpcValues, lpcbMaxValueNameLen,
+                         lpcbMaxValueLen, lpcbSecurityDescriptor, lpftLastWriteTime});
 }

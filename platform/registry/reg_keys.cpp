@@ -1,8 +1,5 @@
 // Opening, creating, deleting, enumerating and describing keys.
-#include "registry/key_access.h"
-#include "registry/reg_api.h"
-
-#include "kernel/text.h"
+#include "registry/reg_entry.h"
 
 #include <algorithm>
 
@@ -167,19 +164,10 @@ void put_key_info(const KeyInfo& info, const KeyInfoOut& out) {
 using namespace winplat;
 using namespace winplat::registry;
 
-namespace {
-
-std::optional<std::u16string_view> wide(LPCWSTR s) {
-  if (s == nullptr) return std::nullopt;
-  return text::wview(s);
-}
-
-}  // namespace
-
 WINPLAT_API LONG RegOpenKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD ulOptions, REGSAM samDesired,
                                PHKEY phkResult) {
   (void)ulOptions;
-  return open_key(hKey, wide(lpSubKey), samDesired, phkResult);
+  return open_key(hKey, wide_arg(lpSubKey), samDesired, phkResult);
 }
 
 WINPLAT_API LONG RegCreateKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD Reserved, LPWSTR lpClass,
@@ -188,7 +176,7 @@ WINPLAT_API LONG RegCreateKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD Reserved, LP
                                  LPDWORD lpdwDisposition) {
   (void)Reserved;
   (void)lpSecurityAttributes;
-  return create_key(hKey, wide(lpSubKey), wide(lpClass), dwOptions, samDesired, phkResult,
+  return create_key(hKey, wide_arg(lpSubKey), wide_arg(lpClass), dwOptions, samDesired, phkResult,
                     lpdwDisposition);
 }
 
@@ -198,23 +186,13 @@ WINPLAT_API LONG RegCloseKey(HKEY hKey) {
   return remove(hKey) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
-WINPLAT_API LONG RegDeleteKeyW(HKEY hKey, LPCWSTR lpSubKey) { return delete_key(hKey, wide(lpSubKey)); }
+WINPLAT_API LONG RegDeleteKeyW(HKEY hKey, LPCWSTR lpSubKey) { return delete_key(hKey, wide_arg(lpSubKey)); }
 
 WINPLAT_API LONG RegEnumKeyExW(HKEY hKey, DWORD dwIndex, LPWSTR lpName, LPDWORD lpcchName,
                                LPDWORD lpReserved, LPWSTR lpClass, LPDWORD lpcchClass,
                                PFILETIME lpftLastWriteTime) {
-  if (lpName == nullptr || lpcchName == nullptr || lpReserved != nullptr) return ERROR_INVALID_PARAMETER;
-  SubkeyEntry entry;
-  LONG error = enum_key(hKey, dwIndex, entry);
-  if (error != ERROR_SUCCESS) return error;
-  if (lpClass != nullptr) {
-    if (lpcchClass == nullptr) return ERROR_INVALID_PARAMETER;
-    error = copy_name(entry.className, lpClass, lpcchClass);
-    if (error != ERROR_SUCCESS) return error;
-  }
-  error = copy_name(entry.name, lpName, lpcchName);
-  if (error == ERROR_SUCCESS) to_filetime(entry.lastWrite, lpftLastWriteTime);
-  return error;
+  return enum_key_out(hKey, dwIndex, same_text, lpName, lpcchName, lpReserved, lpClass, lpcchClass,
+                      lpftLastWriteTime);
 }
 
 WINPLAT_API LONG RegQueryInfoKeyW(HKEY hKey, LPWSTR lpClass, LPDWORD lpcchClass, LPDWORD lpReserved,
@@ -222,15 +200,8 @@ WINPLAT_API LONG RegQueryInfoKeyW(HKEY hKey, LPWSTR lpClass, LPDWORD lpcchClass,
                                   LPDWORD lpcbMaxClassLen, LPDWORD lpcValues,
                                   LPDWORD lpcbMaxValueNameLen, LPDWORD lpcbMaxValueLen,
                                   LPDWORD lpcbSecurityDescriptor, PFILETIME lpftLastWriteTime) {
-  if (lpReserved != nullptr || (lpClass != nullptr && lpcchClass == nullptr)) return ERROR_INVALID_PARAMETER;
-  KeyInfo info;
-  LONG error = query_info(
-      hKey, [](std::u16string_view s) { return s.size(); },
-      [](const Value& v) { return v.data.size(); }, info);
-  if (error != ERROR_SUCCESS) return error;
-  error = put_key_class(info.className, lpClass, lpcchClass);
-  if (error != ERROR_SUCCESS) return error;
-  put_key_info(info, {lpcSubKeys, lpcbMaxSubKeyLen, lpcbMaxClassLen, lpcValues, lpcbMaxValueNameLen,
-                      lpcbMaxValueLen, lpcbSecurityDescriptor, lpftLastWriteTime});
-  return ERROR_SUCCESS;
+  return query_info_out(
+      hKey, same_text, [](std::u16string_view s) { return s.size(); }, lpClass, lpcchClass, lpReserved,
+      {lpcSubKeys, lpcbMaxSubKeyLen, lpcbMaxClassLen, lpcValues, lpcbMaxValueNameLen, lpcbMaxValueLen,
+       lpcbSecurityDescriptor, lpftLastWriteTime});
 }

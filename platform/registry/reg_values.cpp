@@ -1,8 +1,5 @@
 // Reading, writing, deleting and enumerating values.
-#include "registry/key_access.h"
-#include "registry/reg_api.h"
-
-#include "kernel/text.h"
+#include "registry/reg_entry.h"
 
 #include <cstring>
 
@@ -64,22 +61,9 @@ LONG enum_value(HKEY key, DWORD index, Value& out) {
 using namespace winplat;
 using namespace winplat::registry;
 
-namespace {
-
-std::optional<std::u16string_view> wide(LPCWSTR s) {
-  if (s == nullptr) return std::nullopt;
-  return text::wview(s);
-}
-
-}  // namespace
-
 WINPLAT_API LONG RegQueryValueExW(HKEY hKey, LPCWSTR lpValueName, LPDWORD lpReserved, LPDWORD lpType,
                                   LPBYTE lpData, LPDWORD lpcbData) {
-  if (lpReserved != nullptr || (lpData != nullptr && lpcbData == nullptr)) return ERROR_INVALID_PARAMETER;
-  Value v;
-  LONG error = query_value(hKey, wide(lpValueName), v);
-  if (error != ERROR_SUCCESS) return error;
-  return copy_data(v.data, v.type, lpType, lpData, lpcbData);
+  return query_value_out(hKey, wide_arg(lpValueName), stored_data, lpReserved, lpType, lpData, lpcbData);
 }
 
 WINPLAT_API LONG RegSetValueExW(HKEY hKey, LPCWSTR lpValueName, DWORD Reserved, DWORD dwType,
@@ -87,22 +71,15 @@ WINPLAT_API LONG RegSetValueExW(HKEY hKey, LPCWSTR lpValueName, DWORD Reserved, 
   (void)Reserved;
   if (lpData == nullptr && cbData != 0) return ERROR_NOACCESS;  // what Windows says
   std::vector<BYTE> data(lpData, lpData + (lpData ? cbData : 0));
-  return set_value(hKey, wide(lpValueName), dwType, std::move(data));
+  return set_value(hKey, wide_arg(lpValueName), dwType, std::move(data));
 }
 
 WINPLAT_API LONG RegDeleteValueW(HKEY hKey, LPCWSTR lpValueName) {
-  return delete_value(hKey, wide(lpValueName));
+  return delete_value(hKey, wide_arg(lpValueName));
 }
 
 WINPLAT_API LONG RegEnumValueW(HKEY hKey, DWORD dwIndex, LPWSTR lpValueName, LPDWORD lpcchValueName,
                                LPDWORD lpReserved, LPDWORD lpType, LPBYTE lpData, LPDWORD lpcbData) {
-  if (lpValueName == nullptr || lpcchValueName == nullptr || lpReserved != nullptr ||
-      (lpData != nullptr && lpcbData == nullptr))
-    return ERROR_INVALID_PARAMETER;
-  Value v;
-  LONG error = enum_value(hKey, dwIndex, v);
-  if (error != ERROR_SUCCESS) return error;
-  error = copy_name(v.name, lpValueName, lpcchValueName);
-  LONG dataError = copy_data(v.data, v.type, lpType, lpData, lpcbData);
-  return error != ERROR_SUCCESS ? error : dataError;
+  return enum_value_out(hKey, dwIndex, same_text, stored_data, lpValueName, lpcchValueName, lpReserved, lpType,
+                        lpData, lpcbData);
 }

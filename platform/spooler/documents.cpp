@@ -5,6 +5,7 @@
 #include "kernel/machine.h"
 #include "kernel/text.h"
 #include "spooler/drivers.h"
+#include "spooler/fail.h"
 #include "spooler/jobs.h"
 #include "spooler/store.h"
 #include "spooler/text_args.h"
@@ -40,11 +41,6 @@ SYSTEMTIME now_utc() {
                     static_cast<WORD>(tm.tm_wday),        static_cast<WORD>(tm.tm_mday),
                     static_cast<WORD>(tm.tm_hour),        static_cast<WORD>(tm.tm_min),
                     static_cast<WORD>(tm.tm_sec),         static_cast<WORD>(ms % 1000)};
-}
-
-BOOL fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
 }
 
 // The output name must be a path the machine can hold in a folder that

@@ -4,6 +4,7 @@
 #include "kernel/machine.h"
 #include "kernel/text.h"
 #include "spooler/drivers.h"
+#include "spooler/fail.h"
 #include "spooler/pack.h"
 #include "spooler/printer_handles.h"
 #include "spooler/printers.h"
@@ -17,11 +18,6 @@ namespace fs = std::filesystem;
 
 namespace winplat::spooler {
 namespace {
-
-BOOL fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
 
 // A driver file as the caller names it: a file of the driver folders, a
 // Windows path of the machine, or (beginning with '/') a host path.
@@ -42,14 +38,10 @@ void read_info2(const Info2& in, DriverInput& out) {
   out.configFile = arg(in.pConfigFile);
 }
 
+// Level 3 begins with the fields of level 2.
 template <typename Info3>
 void read_info3(const Info3& in, DriverInput& out) {
-  out.version = in.cVersion;
-  out.name = arg(in.pName);
-  out.environment = arg(in.pEnvironment);
-  out.driverPath = arg(in.pDriverPath);
-  out.dataFile = arg(in.pDataFile);
-  out.configFile = arg(in.pConfigFile);
+  read_info2(in, out);
   out.helpFile = arg(in.pHelpFile);
   out.dependentFiles = arg_list(in.pDependentFiles);
   out.monitor = arg(in.pMonitorName);
@@ -198,13 +190,11 @@ void pack_driver(Packer& p, DWORD level, const DriverRecord& d, Text (*text)(Pac
   std::vector<std::u16string> dependent;
   for (const auto& file : d.dependentFiles) dependent.push_back(driver_file_path(file));
   info.pDependentFiles = list(p, dependent);
-  info.pMonitorName = text(p, d.monitor.empty() ? OptText() : OptText(d.monitor));
-  info.pDefaultDataType = text(p, d.defaultDataType.empty() ? OptText() : OptText(d.defaultDataType));
+  info.pMonitorName = text(p, unless_empty(d.monitor));
+  info.pDefaultDataType = text(p, unless_empty(d.defaultDataType));
   p.record(0, info);
 }
 
-LPWSTR wide_text(Packer& p, const OptText& t) { return p.wide(t); }
-LPSTR ansi_text(Packer& p, const OptText& t) { return p.ansi(t); }
 LPWSTR wide_list(Packer& p, const std::vector<std::u16string>& l) { return p.wide_list(l); }
 LPSTR ansi_list(Packer& p, const std::vector<std::u16string>& l) { return p.ansi_list(l); }
 

@@ -1,5 +1,6 @@
 // EnumForms, GetForm, AddForm, DeleteForm (level 1). The forms database
 // is the machine's; any printer or server handle reaches it.
+#include "spooler/fail.h"
 #include "spooler/forms.h"
 #include "spooler/pack.h"
 #include "spooler/printer_handles.h"
@@ -10,11 +11,6 @@
 
 namespace winplat::spooler {
 namespace {
-
-BOOL fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
 
 template <typename Info>
 void pack_form(Packer& p, size_t index, const FormRecord& f) {

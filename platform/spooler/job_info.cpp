@@ -1,6 +1,7 @@
 // GetJob, SetJob and EnumJobs (levels 1 and 2).
 #include "kernel/text.h"
 #include "spooler/devmodes.h"
+#include "spooler/fail.h"
 #include "spooler/jobs.h"
 #include "spooler/pack.h"
 #include "spooler/printer_handles.h"
@@ -17,21 +18,11 @@ namespace fs = std::filesystem;
 namespace winplat::spooler {
 namespace {
 
-BOOL fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
-
 struct JobView {
   JobRecord job;
   DWORD position = 0;
   DWORD size = 0;
 };
-
-OptText optional(const std::u16string& text) {
-  if (text.empty()) return std::nullopt;
-  return text;
-}
 
 template <typename Info, typename Text>
 void fill_common(Packer& p, Info& info, const JobView& v, Text (*text)(Packer&, const OptText&)) {
@@ -42,7 +33,7 @@ void fill_common(Packer& p, Info& info, const JobView& v, Text (*text)(Packer&, 
   info.pUserName = text(p, j.user);
   info.pDocument = text(p, j.document);
   info.pDatatype = text(p, j.datatype);
-  info.pStatus = text(p, optional(j.statusText));
+  info.pStatus = text(p, unless_empty(j.statusText));
   info.Status = j.status;
   info.Priority = j.priority;
   info.Position = v.position;
@@ -50,9 +41,6 @@ void fill_common(Packer& p, Info& info, const JobView& v, Text (*text)(Packer&, 
   info.PagesPrinted = j.pagesPrinted;
   info.Submitted = j.submitted;
 }
-
-LPWSTR wide_text(Packer& p, const OptText& t) { return p.wide(t); }
-LPSTR ansi_text(Packer& p, const OptText& t) { return p.ansi(t); }
 
 template <typename Info1, typename Info2, typename Text, typename Devmode>
 void pack_job(Packer& p, size_t index, DWORD level, const JobView& v, Text (*text)(Packer&, const OptText&),

@@ -2,6 +2,7 @@
 // (XcvData) handles.
 #include "kernel/text.h"
 #include "spooler/devmodes.h"
+#include "spooler/fail.h"
 #include "spooler/jobs.h"
 #include "spooler/ports.h"
 #include "spooler/printer_handles.h"
@@ -75,22 +76,29 @@ DWORD resolve_name(std::u16string_view name, PrinterHandle& handle) {
 
 BOOL open_printer(const OptText& name, LPHANDLE phPrinter, DWORD desired, const OptText& datatype,
                   std::vector<BYTE> devmode) {
-  if (phPrinter == nullptr) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
+  if (phPrinter == nullptr) return fail(ERROR_INVALID_PARAMETER);
   *phPrinter = nullptr;
   auto handle = std::make_shared<PrinterHandle>();
   DWORD error = resolve_name(name.value_or(std::u16string()), *handle);
-  if (error != ERROR_SUCCESS) {
-    SetLastError(error);
-    return FALSE;
-  }
+  if (error != ERROR_SUCCESS) return fail(error);
   handle->access = granted_access(desired, handle->kind == HandleKind::Server);
   handle->datatype = datatype.value_or(std::u16string());
   handle->devmode = std::move(devmode);
   *phPrinter = insert_handle(std::move(handle));
   return TRUE;
+}
+
+// PRINTER_DEFAULTS of either form; a device mode that does not hold
+// together fails the open.
+template <typename Defaults>
+BOOL open_with(const OptText& name, LPHANDLE phPrinter, const Defaults* defaults) {
+  std::vector<BYTE> devmode;
+  if (defaults && defaults->pDevMode && !devmodes::take(defaults->pDevMode, devmode)) {
+    if (phPrinter) *phPrinter = nullptr;
+    return fail(ERROR_INVALID_PARAMETER);
+  }
+  return open_printer(name, phPrinter, defaults ? defaults->DesiredAccess : 0,
+                      defaults ? arg(defaults->pDatatype) : std::nullopt, std::move(devmode));
 }
 
 }  // namespace
@@ -108,33 +116,16 @@ HANDLE open_added_printer(DWORD printerId) {
 using namespace winplat::spooler;
 
 WINPLAT_API BOOL OpenPrinterW(LPCWSTR pPrinterName, LPHANDLE phPrinter, LPPRINTER_DEFAULTSW pDefault) {
-  std::vector<BYTE> devmode;
-  if (pDefault && pDefault->pDevMode && !devmodes::take(pDefault->pDevMode, devmode)) {
-    if (phPrinter) *phPrinter = nullptr;
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  return open_printer(arg(pPrinterName), phPrinter, pDefault ? pDefault->DesiredAccess : 0,
-                      pDefault ? arg(pDefault->pDatatype) : std::nullopt, std::move(devmode));
+  return open_with(arg(pPrinterName), phPrinter, pDefault);
 }
 
 WINPLAT_API BOOL OpenPrinterA(LPCSTR pPrinterName, LPHANDLE phPrinter, LPPRINTER_DEFAULTSA pDefault) {
-  std::vector<BYTE> devmode;
-  if (pDefault && pDefault->pDevMode && !devmodes::take(pDefault->pDevMode, devmode)) {
-    if (phPrinter) *phPrinter = nullptr;
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  return open_printer(arg(pPrinterName), phPrinter, pDefault ? pDefault->DesiredAccess : 0,
-                      pDefault ? arg(pDefault->pDatatype) : std::nullopt, std::move(devmode));
+  return open_with(arg(pPrinterName), phPrinter, pDefault);
 }
 
 WINPLAT_API BOOL ClosePrinter(HANDLE hPrinter) {
   auto handle = remove_handle(hPrinter);
-  if (!handle) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
+  if (!handle) return fail(ERROR_INVALID_HANDLE);
   std::lock_guard<std::mutex> guard(handle->lock);
   // A document left open is ended, so what was spooled is not lost.
   if (handle->document.jobId != 0) end_document(*handle);

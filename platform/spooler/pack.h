@@ -49,6 +49,17 @@ class Packer {
   bool write_;
 };
 
+// The text writers a layout for the W or the A form takes.
+inline LPWSTR wide_text(Packer& p, const OptText& t) { return p.wide(t); }
+inline LPSTR ansi_text(Packer& p, const OptText& t) { return p.ansi(t); }
+
+// A stored text whose empty value means "none": a null pointer in the
+// answer, not an empty string.
+inline OptText unless_empty(const std::u16string& text) {
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
 // Runs the two-call protocol for `count` records of `recordSize` bytes:
 // sets *pcbNeeded, fails with ERROR_INSUFFICIENT_BUFFER (buffer too
 // small), ERROR_INVALID_USER_BUFFER (no buffer but a size) or

@@ -4,6 +4,7 @@
 #include "spooler/devmodes.h"
 #include "spooler/driver_calls.h"
 #include "spooler/drivers.h"
+#include "spooler/fail.h"
 #include "spooler/jobs.h"
 #include "spooler/ports.h"
 #include "spooler/printer_handles.h"
@@ -23,11 +24,6 @@ constexpr char16_t kPrintProcessor[] = u"WinPrint";
 HANDLE fail_handle(DWORD error) {
   SetLastError(error);
   return nullptr;
-}
-
-BOOL fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
 }
 
 std::u16string without_server(std::u16string name) {

@@ -3,6 +3,7 @@
 #include "kernel/text.h"
 #include "spooler/devmodes.h"
 #include "spooler/drivers.h"
+#include "spooler/fail.h"
 #include "spooler/jobs.h"
 #include "spooler/ports.h"
 #include "spooler/printer_handles.h"
@@ -15,11 +16,6 @@
 
 namespace winplat::spooler {
 namespace {
-
-BOOL fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
 
 BOOL get_printer(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWORD pcbNeeded, bool wide) {
   auto handle = handle_of(hPrinter, HandleKind::Printer);

@@ -14,11 +14,6 @@ std::u16string full_name(const PrinterView& v) {
   return v.serverName.empty() ? v.record.name : v.serverName + u"\\" + v.record.name;
 }
 
-OptText server_text(const PrinterView& v) {
-  if (v.serverName.empty()) return std::nullopt;
-  return v.serverName;
-}
-
 // The W and A sides differ only in their text and device-mode forms.
 struct Wide {
   using Info1 = PRINTER_INFO_1W;
@@ -65,7 +60,7 @@ void pack_level(Packer& p, size_t index, DWORD level, const PrinterView& v) {
     case 2: {
       typename S::Info2 info{};
       info.pDevMode = S::devmode(p, v.devmode);
-      info.pServerName = S::text(p, server_text(v));
+      info.pServerName = S::text(p, unless_empty(v.serverName));
       info.pPrinterName = S::text(p, full_name(v));
       info.pShareName = S::text(p, r.share);
       info.pPortName = S::text(p, r.port);
@@ -89,7 +84,7 @@ void pack_level(Packer& p, size_t index, DWORD level, const PrinterView& v) {
     case 4: {
       typename S::Info4 info{};
       info.pPrinterName = S::text(p, full_name(v));
-      info.pServerName = S::text(p, server_text(v));
+      info.pServerName = S::text(p, unless_empty(v.serverName));
       info.Attributes = r.attributes;
       p.record(index, info);
       break;

@@ -13,14 +13,7 @@ using winplat::testing::write_host;
 
 namespace {
 
-class DirectoryTest : public winplat::testing::MachineTest {
- protected:
-  void TearDown() override {
-    winplat::machine::set_current_directory(u"C:\\");  // process-wide: leave it as found
-    MachineTest::TearDown();
-  }
-  fs::path host(const std::string& relative) { return machine().drive_c() / relative; }
-};
+class DirectoryTest : public winplat::testing::CurrentDirectoryTest {};
 
 TEST_F(DirectoryTest, CreateDirectoryCases) {
   write_host(host("TEMP/file.txt"), "x");

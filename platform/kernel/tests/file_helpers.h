@@ -1,7 +1,11 @@
-// Helpers for the file function tests: host-side file contents, a handle
-// that closes itself, and the sentinel conventions of the conformance
-// tables (last error 0xDEADBEEF before every call).
+// Helpers for the file function tests: fixtures that reach drive C: from
+// the host side, host-side file contents, a handle that closes itself, and
+// the sentinel conventions of the conformance tables (last error
+// 0xDEADBEEF before every call).
 #pragma once
+
+#include "kernel/machine.h"
+#include "testing/machine_fixture.h"
 
 #include <win/kernel.h>
 
@@ -13,6 +17,23 @@
 namespace winplat::testing {
 
 constexpr DWORD kSentinelError = 0xDEADBEEF;
+
+// A fresh machine whose drive C: files a test reads and writes by host
+// path ("TEMP/a.txt" is C:\TEMP\a.txt).
+class DriveTest : public MachineTest {
+ protected:
+  std::filesystem::path host(const std::string& relative) { return machine().drive_c() / relative; }
+};
+
+// For tests that move the current directory, which is process-wide: it is
+// put back to C:\ after each test.
+class CurrentDirectoryTest : public DriveTest {
+ protected:
+  void TearDown() override {
+    machine::set_current_directory(u"C:\\");
+    DriveTest::TearDown();
+  }
+};
 
 inline std::string read_host(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -17,9 +17,8 @@ using winplat::testing::write_host;
 
 namespace {
 
-class FileOpsTest : public winplat::testing::MachineTest {
+class FileOpsTest : public winplat::testing::DriveTest {
  protected:
-  fs::path host(const std::string& relative) { return machine().drive_c() / relative; }
   void make_read_only(const std::string& relative) {
     ASSERT_TRUE(SetFileAttributesW(windows(relative).c_str(), FILE_ATTRIBUTE_READONLY));
   }

@@ -15,13 +15,7 @@ using winplat::testing::write_host;
 
 namespace {
 
-class AnsiFiles1252Test : public winplat::testing::MachineTest {
- protected:
-  void TearDown() override {
-    winplat::machine::set_current_directory(u"C:\\");
-    MachineTest::TearDown();
-  }
-};
+class AnsiFiles1252Test : public winplat::testing::CurrentDirectoryTest {};
 
 class AnsiFiles932Test : public AnsiFiles1252Test {
  protected:

@@ -17,9 +17,8 @@ using winplat::testing::write_host;
 
 namespace {
 
-class CreateFileTest : public winplat::testing::MachineTest {
+class CreateFileTest : public winplat::testing::DriveTest {
  protected:
-  fs::path host(const std::string& relative) { return machine().drive_c() / relative; }
 
   HANDLE open(const char16_t* path, DWORD access, DWORD share, DWORD disposition, DWORD flags = 0) {
     SetLastError(kSentinelError);

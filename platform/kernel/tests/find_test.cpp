@@ -53,18 +53,14 @@ TEST(Wildcard, DosMatchingRules) {
   }
 }
 
-class FindTest : public winplat::testing::MachineTest {
+class FindTest : public winplat::testing::CurrentDirectoryTest {
  protected:
   void SetUp() override {
-    MachineTest::SetUp();
+    CurrentDirectoryTest::SetUp();
     for (const char* name : {"Alpha.txt", "beta.TXT", "gamma.doc", "noext", "file1.txt", "file.txt", "a.b.c"}) {
-      write_host(machine().drive_c() / "TEMP/dir" / name, "12345");
+      write_host(host("TEMP/dir") / name, "12345");
     }
-    fs::create_directories(machine().drive_c() / "TEMP/dir/Sub");
-  }
-  void TearDown() override {
-    winplat::machine::set_current_directory(u"C:\\");  // process-wide: leave it as found
-    MachineTest::TearDown();
+    fs::create_directories(host("TEMP/dir/Sub"));
   }
 
   // Every name a search reports, in order; or the error of FindFirstFileW.

@@ -89,6 +89,24 @@ TEST_F(MachinePathTest, FreshMachineHasDriverDirectoryAndFonts) {
   EXPECT_TRUE(fs::is_directory(machine().drive_c() / "Documents and Settings/user/Local Settings/Temp"));
 }
 
+TEST(HostText, Utf8DecodingRefusesMalformedSequences) {
+  struct Row {
+    const char* in;
+    std::u16string out;
+  } rows[] = {
+      {"abc", u"abc"},
+      {"\xC3\xA9", u"\u00E9"},
+      {"\xF0\x9F\x98\x80", u"\U0001F600"},
+      {"\xC0\xAF", u"\uFFFD"},          // overlong '/'
+      {"\xED\xA0\x80", u"\uFFFD"},      // an encoded surrogate
+      {"\xF4\x90\x80\x80", u"\uFFFD"},  // past U+10FFFF
+      {"\xE2\x82", u"\uFFFD\uFFFD"},     // cut short
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(winplat::text::from_utf8(row.in), row.out) << row.in;
+  }
+}
+
 TEST(LastError, IsPerThread) {
   SetLastError(42);
   DWORD seen = 0xDEADBEEF;

@@ -16,14 +16,7 @@ using winplat::testing::write_host;
 
 namespace {
 
-class PathsTest : public winplat::testing::MachineTest {
- protected:
-  void TearDown() override {
-    winplat::machine::set_current_directory(u"C:\\");  // process-wide: leave it as found
-    MachineTest::TearDown();
-  }
-  fs::path host(const std::string& relative) { return machine().drive_c() / relative; }
-};
+class PathsTest : public winplat::testing::CurrentDirectoryTest {};
 
 class VistaPathsTest : public PathsTest {
  protected:

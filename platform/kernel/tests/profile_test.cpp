@@ -93,14 +93,13 @@ TEST(IniFile, ChangesKeepEveryOtherLineAsItWas) {
   EXPECT_FALSE(file.set(u"New", u"K", u"v")) << "writing the same value is no change";
 }
 
-class ProfileTest : public winplat::testing::MachineTest {
+class ProfileTest : public winplat::testing::DriveTest {
  protected:
   void SetUp() override {
-    MachineTest::SetUp();
+    DriveTest::SetUp();
     write_host(host("TEMP/test.ini"),
                "[Section]\r\nValue=abcdef\r\nQuoted=\"q\"\r\nNumber=42\r\n[Second]\r\nA=1\r\n");
   }
-  fs::path host(const std::string& relative) { return machine().drive_c() / relative; }
   static constexpr const char16_t* kFile = u"C:\\TEMP\\test.ini";
 };
 

@@ -6,16 +6,8 @@ using namespace winplat::spooler::testing;
 
 namespace {
 
-class FormsTest : public SpoolerTest {
+class FormsTest : public OfficePrinterTest {
  protected:
-  void SetUp() override {
-    SpoolerTest::SetUp();
-    ASSERT_TRUE(install_driver(false));
-    printer_.reset(new Printer(add_printer(u"Office")));
-    ASSERT_TRUE(*printer_);
-  }
-  HANDLE printer() const { return printer_->get(); }
-
   std::vector<FORM_INFO_1W> forms(std::vector<BYTE>& buffer) {
     DWORD needed = 0, returned = kSentinel;
     SetLastError(kSentinel);
@@ -27,8 +19,6 @@ class FormsTest : public SpoolerTest {
     auto* first = reinterpret_cast<FORM_INFO_1W*>(buffer.data());
     return std::vector<FORM_INFO_1W>(first, first + returned);
   }
-
-  std::unique_ptr<Printer> printer_;
 };
 
 TEST_F(FormsTest, StandardFormsArePresentInPaperOrder) {

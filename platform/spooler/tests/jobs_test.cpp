@@ -8,19 +8,12 @@ using namespace winplat::spooler::testing;
 
 namespace {
 
-class JobsTest : public SpoolerTest {
+class JobsTest : public OfficePrinterTest {
  protected:
-  void SetUp() override {
-    SpoolerTest::SetUp();
-    ASSERT_TRUE(install_driver(false));
-    printer_.reset(new Printer(add_printer(u"Office")));
-    ASSERT_TRUE(*printer_);
-  }
   void TearDown() override {
     winplat_spooler_inject_write(0, 0, 0);
-    SpoolerTest::TearDown();
+    OfficePrinterTest::TearDown();
   }
-  HANDLE printer() const { return printer_->get(); }
 
   static DWORD start(HANDLE printer, const char16_t* document, const char16_t* output = nullptr) {
     DOC_INFO_1W doc{const_cast<LPWSTR>(document), const_cast<LPWSTR>(output), nullptr};
@@ -52,8 +45,6 @@ class JobsTest : public SpoolerTest {
     auto buffer = get_job(printer, jobId, 1);
     return buffer.empty() ? kSentinel : reinterpret_cast<JOB_INFO_1W*>(buffer.data())->Status;
   }
-
-  std::unique_ptr<Printer> printer_;
 };
 
 TEST_F(JobsTest, JobBytesEndUpInTheJobFile) {

@@ -7,17 +7,7 @@ using namespace winplat::spooler::testing;
 
 namespace {
 
-class PrinterDataTest : public SpoolerTest {
- protected:
-  void SetUp() override {
-    SpoolerTest::SetUp();
-    ASSERT_TRUE(install_driver(false));
-    printer_.reset(new Printer(add_printer(u"Office")));
-    ASSERT_TRUE(*printer_);
-  }
-  HANDLE printer() const { return printer_->get(); }
-  std::unique_ptr<Printer> printer_;
-};
+class PrinterDataTest : public OfficePrinterTest {};
 
 std::vector<BYTE> wide_bytes(std::u16string_view text) {
   std::vector<BYTE> out(text.size() * 2);

@@ -7,18 +7,7 @@ using namespace winplat::spooler::testing;
 
 namespace {
 
-class PrinterInfoTest : public SpoolerTest {
- protected:
-  void SetUp() override {
-    SpoolerTest::SetUp();
-    ASSERT_TRUE(install_driver(false));
-    printer_.reset(new Printer(add_printer(u"Office", u"LPT1:")));
-    ASSERT_TRUE(*printer_);
-  }
-  HANDLE printer() const { return printer_->get(); }
-
-  std::unique_ptr<Printer> printer_;
-};
+class PrinterInfoTest : public OfficePrinterTest {};
 
 TEST_F(PrinterInfoTest, EveryLevelFollowsTheTwoCallProtocol) {
   for (DWORD level : {1u, 2u, 4u, 5u, 7u, 8u, 9u}) {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,21 @@ class SpoolerTest : public winplat::testing::MachineTest {
   }
 
   std::filesystem::path sources_;
+};
+
+// kDriver installed without an interface driver, and the printer "Office"
+// on LPT1: open for the whole test.
+class OfficePrinterTest : public SpoolerTest {
+ protected:
+  void SetUp() override {
+    SpoolerTest::SetUp();
+    ASSERT_TRUE(install_driver(false));
+    printer_.reset(new Printer(add_printer(u"Office")));
+    ASSERT_TRUE(*printer_);
+  }
+  HANDLE printer() const { return printer_->get(); }
+
+  std::unique_ptr<Printer> printer_;
 };
 
 }  // namespace winplat::spooler::testing

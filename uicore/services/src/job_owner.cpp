@@ -84,17 +84,17 @@ bool CopyFromPrinterDefaults(const ReviseContext* context, PrivateDevmodeView p,
 
 void ClearMaskedFields(PrivateDevmodeView p, DWORD mask, WORD highDefault) {
   if (mask & job_field::kJobInformation) p.SetJobInformation(p.JobInformation() & ~kJobInformationAsk);
-  if (mask & job_field::kJobName) p.SetJobName({});
-  if (mask & job_field::kUserName) p.SetUserName({});
+  if (mask & job_field::kJobName) p.SetJobName("");
+  if (mask & job_field::kUserName) p.SetUserName("");
   if (mask & job_field::kJobType) {
     p.SetJobType(0);
     p.SetJobTypeHigh(highDefault);
   }
-  if (mask & job_field::kMailboxId) p.SetMailboxID({});
-  if (mask & job_field::kSecureBoxId) p.SetSecureBoxID({});
-  if (mask & job_field::kSecurePassword) p.SetSecurePassword({});
+  if (mask & job_field::kMailboxId) p.SetMailboxID("");
+  if (mask & job_field::kSecureBoxId) p.SetSecureBoxID("");
+  if (mask & job_field::kSecurePassword) p.SetSecurePassword("");
   if (mask & job_field::kDeptCode) {
-    p.SetDeptCode({});
+    p.SetDeptCode("");
     const WORD options = p.JobOptionFlags() & ~kJobOptionAskDeptCode;
     p.SetJobOptionFlags((mask & job_field::kDeptCounter) ? (options | kJobOptionAskDeptCode) : options);
   }

@@ -24,9 +24,9 @@ void ApplySecurePrintDefaults(const ReviseContext* context, WorkingDevmode* out,
   if ((probe.mask & job_field::kJobType) && mode != modeldata::kReviseModeDefaults) return;
   const auto p = PrivateOf(out);
   p.SetJobType(probe.jobType);
-  if (!(probe.mask & job_field::kMailboxId)) p.SetMailboxID({});
-  if (!(probe.mask & job_field::kSecureBoxId)) p.SetSecureBoxID({});
-  if (!(probe.mask & job_field::kSecurePassword)) p.SetSecurePassword({});
+  if (!(probe.mask & job_field::kMailboxId)) p.SetMailboxID("");
+  if (!(probe.mask & job_field::kSecureBoxId)) p.SetSecureBoxID("");
+  if (!(probe.mask & job_field::kSecurePassword)) p.SetSecurePassword("");
 }
 
 // The prior-print check asks the device through the port, so it stays on
