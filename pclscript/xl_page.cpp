@@ -1,6 +1,7 @@
 #include "xl_page.h"
 
 #include "device_setup.h"
+#include "device_state.h"
 #include "output_channel.h"
 #include "pclxl_codes.h"
 #include "pdev_model.h"
@@ -115,14 +116,6 @@ BOOL writeColorBlock(DriverPdev* pdev) {
          writeOutput(pdev, tail, sizeof(tail));
 }
 
-// The colour test of the record: gray when the halftone makes gray, or the
-// job is black and white on a model that says so.
-bool pageIsColor(const DriverPdev* pdev) {
-  if (pdev->ThresholdMatrix != nullptr && (pdev->HalftoneFlags & 0x6) != 0) return false;
-  if (pdevPrivate(pdev).ColorMode() == 1 && (pdev->OptionFlags & kOptionMonoByColorMode) != 0) return false;
-  return true;
-}
-
 // Origin and image box of the page's printable area, with the gutter.
 void placePage(DriverPdev* pdev, int16_t* originX, int16_t* originY) {
   const auto& dm = pdev->Devmode.dm;
@@ -166,7 +159,7 @@ void resetGraphicsState(DriverPdev* pdev) {
 }
 
 void writePageState(DriverPdev* pdev) {
-  ubyteAttribute(pdev, attr::kColorSpace, pageIsColor(pdev) ? kColorSpaceRgb : kColorSpaceGray);
+  ubyteAttribute(pdev, attr::kColorSpace, deviceIsColor(pdev) ? kColorSpaceRgb : kColorSpaceGray);
   writeOperator(pdev, op::kSetColorSpace);
   ubyteAttribute(pdev, attr::kTxMode, kTxModeOpaque);
   writeOperator(pdev, op::kSetPaintTxMode);

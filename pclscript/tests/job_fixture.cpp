@@ -1,7 +1,5 @@
 #include "job_fixture.h"
 
-#include <tools/modelgen/modelgen.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,67 +32,53 @@ std::string replaceItem(std::string description, int id, std::string_view item) 
   return description;
 }
 
-bool interfaceCoreBuilt() { return fs::exists(winplat::testing::bin_dir() / "K9PTUI2K.DLL"); }
-
 std::string asText(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-void PrinterTest::TearDown() {
-  if (printer_ != nullptr) ClosePrinter(printer_);
-  printer_ = nullptr;
-  MachineTest::TearDown();
+void PrintJobTest::installModel(const std::string& description) {
+  if (!interfaceCoreBuilt()) GTEST_SKIP() << "K9PTUI2K.DLL is not part of this build; print jobs need it";
+  installBytes(pclscript_test::compileModel(description));
 }
 
-void PrinterTest::installPrinter(const std::string& description) {
-  modelgen::Result model = modelgen::compile(description, "model");
-  ASSERT_TRUE(model.ok()) << model.error;
-  {
-    std::ofstream out(machine().driver_dir() / kModelFile, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(model.bytes.data()), static_cast<std::streamsize>(model.bytes.size()));
+modeldata::WorkingDevmode PrintJobTest::defaultDevmode() {
+  modeldata::WorkingDevmode dm{};
+  HDC dc = createDC(nullptr);
+  if (dc == nullptr) return dm;
+  // The driver's own device mode of the DC, through its private escape.
+  EXPECT_EQ(ExtEscape(dc, 0x7FFA, 0, nullptr, sizeof(dm), reinterpret_cast<LPSTR>(&dm)), 1);
+  DeleteDC(dc);
+  return dm;
+}
+
+HDC PrintJobTest::createDC(const modeldata::WorkingDevmode* devmode) {
+  HDC dc = CreateDCW(nullptr, kPrinterName, nullptr, devmode ? &devmode->dm : nullptr);
+  EXPECT_NE(dc, nullptr) << "CreateDCW failed with " << GetLastError();
+  return dc;
+}
+
+std::vector<uint8_t> PrintJobTest::printPages(const modeldata::WorkingDevmode* devmode, int pages,
+                                              const char16_t* documentName,
+                                              const std::function<void(HDC, int)>& betweenPages) {
+  HDC dc = createDC(devmode);
+  if (dc == nullptr) return {};
+  DOCINFOW doc{sizeof(DOCINFOW), documentName, nullptr, nullptr, 0};
+  EXPECT_GT(StartDocW(dc, &doc), 0) << GetLastError();
+  for (int page = 1; page <= pages; ++page) {
+    if (betweenPages) betweenPages(dc, page);
+    EXPECT_GT(StartPage(dc), 0) << "page " << page << ": " << GetLastError();
+    EXPECT_GT(EndPage(dc), 0) << "page " << page << ": " << GetLastError();
   }
-  for (const char* file : {"K9PTGC2K.DLL", "K9PTSP.DLL", "K9PTUI2K.DLL", "K9PTUC2K.DLL", "K9PTEM.DLL"}) {
-    if (fs::exists(winplat::testing::bin_dir() / file)) machine().install_driver_file(file);
-  }
-
-  DRIVER_INFO_3W driver{};
-  driver.cVersion = 3;
-  driver.pName = const_cast<LPWSTR>(kDriverName);
-  driver.pDriverPath = const_cast<LPWSTR>(u"K9PTGC2K.DLL");
-  driver.pDataFile = const_cast<LPWSTR>(u"K9PT75C.DAT");
-  driver.pConfigFile = const_cast<LPWSTR>(u"K9PTGC2K.DLL");
-  ASSERT_TRUE(AddPrinterDriverW(nullptr, 3, reinterpret_cast<LPBYTE>(&driver))) << GetLastError();
-
-  PRINTER_INFO_2W info{};
-  info.pPrinterName = const_cast<LPWSTR>(kPrinterName);
-  info.pPortName = const_cast<LPWSTR>(u"LPT1:");
-  info.pDriverName = const_cast<LPWSTR>(kDriverName);
-  info.pPrintProcessor = const_cast<LPWSTR>(u"WinPrint");
-  info.pDatatype = const_cast<LPWSTR>(u"RAW");
-  HANDLE added = AddPrinterW(nullptr, 2, reinterpret_cast<LPBYTE>(&info));
-  ASSERT_NE(added, nullptr) << GetLastError();
-  ClosePrinter(added);
+  EXPECT_GT(EndDoc(dc), 0) << GetLastError();
+  DeleteDC(dc);
+  return lastJobBytes();
 }
 
-HANDLE PrinterTest::printer() {
-  if (printer_ == nullptr) {
-    PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ALL_ACCESS};
-    EXPECT_TRUE(OpenPrinterW(kPrinterName, &printer_, &defaults)) << GetLastError();
-  }
-  return printer_;
+std::vector<uint8_t> PrintJobTest::lastJobBytes() {
+  const DWORD job = winplat_spooler_last_job(kPrinterName);
+  if (job == 0) return {};
+  return spooledJobBytes(job);
 }
 
-DWORD PrinterTest::startDocument(const char16_t* name) {
-  DOC_INFO_1W doc{const_cast<LPWSTR>(name), nullptr, nullptr};
-  const DWORD job = StartDocPrinterW(printer(), 1, reinterpret_cast<LPBYTE>(&doc));
-  EXPECT_NE(job, 0u) << GetLastError();
-  return job;
-}
-
-std::vector<uint8_t> PrinterTest::endDocument(DWORD jobId) {
-  EXPECT_TRUE(EndDocPrinter(printer())) << GetLastError();
-  return jobBytes(jobId);
-}
-
-std::vector<uint8_t> PrinterTest::jobBytes(DWORD jobId) {
+std::vector<uint8_t> spooledJobBytes(DWORD jobId) {
   char path[1024];
   if (!winplat_spooler_job_file(nullptr, jobId, path, sizeof(path))) {
     ADD_FAILURE() << "no job file for job " << jobId;

@@ -11,12 +11,14 @@
 namespace pclscript {
 namespace {
 
-class OutputChannelTest : public testing::PrinterTest {
+class OutputChannelTest : public pclscript_test::DriverSetTest {
  protected:
   void SetUp() override {
-    PrinterTest::SetUp();
-    installSamplePrinter();
-    job_ = startDocument();
+    DriverSetTest::SetUp();
+    install("");
+    DOC_INFO_1W doc{const_cast<LPWSTR>(u"Channel test"), nullptr, nullptr};
+    job_ = StartDocPrinterW(printer(), 1, reinterpret_cast<LPBYTE>(&doc));
+    ASSERT_NE(job_, 0u) << GetLastError();
     pdev_ = std::make_unique<DriverPdev>();
     pdev_->Printer = printer();
     resetOutput(pdev_.get());
@@ -24,7 +26,7 @@ class OutputChannelTest : public testing::PrinterTest {
   void TearDown() override {
     winplat_spooler_inject_write(0, 0, 0);
     if (pdev_->Capture.Data != nullptr) GlobalFree(pdev_->Capture.Data);
-    PrinterTest::TearDown();
+    DriverSetTest::TearDown();
   }
 
   static std::vector<uint8_t> pattern(size_t n, uint8_t seed) {
@@ -35,6 +37,7 @@ class OutputChannelTest : public testing::PrinterTest {
   BOOL write(const std::vector<uint8_t>& bytes) {
     return writeOutput(pdev_.get(), bytes.data(), static_cast<DWORD>(bytes.size()));
   }
+  std::vector<uint8_t> jobBytes(DWORD job) { return testing::spooledJobBytes(job); }
   size_t spooled() { return jobBytes(job_).size(); }
   bool aborted() const { return (pdev_->StateFlags & kStateJobAborted) != 0; }
 
