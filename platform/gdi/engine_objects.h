@@ -7,6 +7,8 @@
 
 #include <win/ddi.h>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace winplat::engine {
@@ -73,6 +75,20 @@ class PathObject {
   size_t next_ = 0;
 };
 
+// The engine's own realization of a pattern brush, for drawing on targets
+// of one format: the pattern's pixels translated into target pixel values
+// (rows top first, `stride` bytes each) and, when the brush has one, its
+// mask (1 bpp, 1 where the pattern's foreground lies).
+struct EnginePattern {
+  LONG width = 0;
+  LONG height = 0;
+  ULONG bpp = 0;
+  size_t stride = 0;
+  std::vector<BYTE> bits;
+  size_t maskStride = 0;
+  std::vector<BYTE> mask;  // empty: the brush has no mask
+};
+
 // A brush as the engine hands it to drawing calls. A solid brush carries
 // its device colour; a pattern brush (iSolidColor 0xFFFFFFFF) is realized
 // on demand: BRUSHOBJ_pvGetRbrush calls DrvRealizeBrush of the driver the
@@ -94,6 +110,12 @@ class BrushObject {
   PVOID allocate(ULONG cj);
   PVOID realize();
 
+  // The engine's realization for targets of a BMF_* format, made on first
+  // use and kept with the brush; null (ERROR_INVALID_PARAMETER) for a solid
+  // brush or a pattern the engine cannot read. The driver's realization
+  // (pvRbrush) is the driver's own and the engine never draws from it.
+  const EnginePattern* engine_pattern(ULONG format);
+
  private:
   void enroll();
 
@@ -105,7 +127,16 @@ class BrushObject {
   ULONG hatch_ = 0;
   std::vector<BYTE> block_;
   bool allocated_ = false;
+  std::map<ULONG, std::unique_ptr<EnginePattern>> enginePatterns_;
 };
+
+// The engine brush behind a BRUSHOBJ, or null for one the engine did not
+// make.
+BrushObject* find_brush(const BRUSHOBJ* pbo);
+
+// The engine's 8 x 8 cell of a hatch style (HS_HORIZONTAL .. HS_DIAGCROSS),
+// one byte a row, most significant bit leftmost, 1 on the hatch lines.
+const BYTE* hatch_cell(ULONG hatch);
 
 // A world-to-device transform.
 class TransformObject {
