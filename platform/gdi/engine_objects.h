@@ -7,6 +7,9 @@
 
 #include <win/ddi.h>
 
+#include "gdi/engine_color.h"
+
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -137,6 +140,43 @@ BrushObject* find_brush(const BRUSHOBJ* pbo);
 // The engine's 8 x 8 cell of a hatch style (HS_HORIZONTAL .. HS_DIAGCROSS),
 // one byte a row, most significant bit leftmost, 1 on the hatch lines.
 const BYTE* hatch_cell(ULONG hatch);
+
+// A colour translation from the pixel values of one colour layout to those
+// of another, as GDI hands them to drawing calls and drivers: XO_TRIVIAL
+// between equal layouts, XO_TABLE with one target value per entry from an
+// indexed source, otherwise a conversion through RGB. An indexed target
+// takes the nearest entry. Used by one thread at a time.
+class TranslationObject {
+ public:
+  TranslationObject(ColorLayout source, ColorLayout target);
+  ~TranslationObject();
+  TranslationObject(const TranslationObject&) = delete;
+  TranslationObject& operator=(const TranslationObject&) = delete;
+
+  XLATEOBJ* get() { return &xo_; }
+  const ColorLayout& source() const { return source_; }
+  const ColorLayout& target() const { return target_; }
+  // XLATEOBJ_iXlate's answer.
+  ULONG translate(ULONG value) const;
+
+ private:
+  ULONG convert(ULONG value) const;
+
+  XLATEOBJ xo_{};
+  ColorLayout source_, target_;
+  std::vector<ULONG> table_;
+  // Conversions into an indexed target search the palette: recent answers
+  // are kept by source value.
+  struct Remembered {
+    ULONG value = 0, result = 0;
+    bool used = false;
+  };
+  mutable std::array<Remembered, 1024> remembered_{};
+};
+
+// The engine translation behind an XLATEOBJ, or null for one the engine did
+// not make.
+const TranslationObject* find_translation(const XLATEOBJ* pxlo);
 
 // A world-to-device transform.
 class TransformObject {
