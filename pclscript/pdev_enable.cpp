@@ -6,6 +6,7 @@
 #include "device_state.h"
 #include "driver_globals.h"
 #include "output_channel.h"
+#include "page_buffer.h"
 #include "pdev_access.h"
 
 #include <win/windows.h>
@@ -39,6 +40,21 @@ void defaultDevmode(DriverPdev* pdev, const WCHAR* deviceName, modeldata::Workin
   MergeDevmode(pdev->ModelData, &out->dm, &copy.dm, nullptr, pdev->Printer, nullptr);
 }
 
+// A device mode whose private part is missing, of a foreign size or
+// without the signature is not this driver's: its settings are merged onto
+// the model's defaults, as the interface core does for foreign device
+// modes, instead of being used with a private part of zeros.
+bool isForeignDevmode(const DEVMODEW* devmode) {
+  modeldata::ConstPrivateDevmodeView view(nullptr, modeldata::PrivateLayout::k1100);
+  return !modeldata::PrivatePartOf(devmode, &view) || !view.HasSignature();
+}
+
+void mergedDevmode(DriverPdev* pdev, const DEVMODEW* given, const WCHAR* deviceName,
+                   modeldata::WorkingDevmode* out) {
+  BuildDefaultDevmode(pdev->ModelData, pdev->Printer, nullptr, &out->dm, deviceName);
+  MergeDevmode(pdev->ModelData, &out->dm, given, nullptr, pdev->Printer, nullptr);
+}
+
 // Steps 5 to 8 of the record's creation; FALSE leaves the cleanup to the
 // caller.
 BOOL buildPdev(DriverPdev* pdev, DEVMODEW* devmode, ULONG cjCaps, ULONG* gdiInfo, ULONG cjDevInfo,
@@ -50,6 +66,9 @@ BOOL buildPdev(DriverPdev* pdev, DEVMODEW* devmode, ULONG cjCaps, ULONG* gdiInfo
   modeldata::WorkingDevmode made;
   if (devmode == nullptr) {
     defaultDevmode(pdev, deviceName, &made);
+    devmode = &made.dm;
+  } else if (isForeignDevmode(devmode)) {
+    mergedDevmode(pdev, devmode, deviceName, &made);
     devmode = &made.dm;
   }
   if (!initPdevFromDevmode(pdev, devmode, deviceName)) return FALSE;
@@ -69,6 +88,11 @@ void freePdev(DriverPdev* pdev) {
   pdev->Palette = nullptr;
   resetOutput(pdev);
   if (pdev->EmfWriter != nullptr) GlobalFree(pdev->EmfWriter);
+  if (pdev->EmfPage.FontCharsetCache != nullptr) GlobalFree(pdev->EmfPage.FontCharsetCache);
+  // Normally released by DrvDisableSurface; a record disabled without it
+  // does not leak its page buffer.
+  freePageBuffer(pdev->Band.PageBuffer);
+  pdev->Band.PageBuffer = nullptr;
   for (DWORD i = 0; pdev->FontCache != nullptr && i < pdev->FontCacheSlots; ++i) {
     if (pdev->FontCache[i] != nullptr && pdev->FontCache[i]->Owner == pdev) pdev->FontCache[i]->Owner = nullptr;
   }

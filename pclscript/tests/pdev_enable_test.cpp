@@ -15,6 +15,9 @@ using pclscript::pdevPrivate;
 
 // A model of one quality mode at 600 dpi, with Letter and A4.
 const char kModel[] = R"(
+item 23 MaxCopies
+  d0=999
+end
 item 42 QualityModes
   mode id=2 name_id=1 x_dpi=600 y_dpi=600
 end
@@ -24,6 +27,19 @@ item 20 PaperSizes
   paper id=9 name_id=9 width=2100 length=2970 width_dots=4960 length_dots=7014 margins=[100, 100]
 end
 )";
+
+// A device mode of this driver: the version fields and a private part with
+// the signature (the engine hands it to DrvEnablePDEV as it stands).
+modeldata::WorkingDevmode ownDevmode() {
+  modeldata::WorkingDevmode dm{};
+  dm.dm.dmSpecVersion = 0x401;
+  dm.dm.dmDriverVersion = 0x400;
+  dm.dm.dmSize = 220;
+  dm.dm.dmDriverExtra = 1100;
+  modeldata::PrivateDevmodeView(dm.privatePart, modeldata::PrivateLayout::k1100)
+      .SetSignature(modeldata::kPrivateSignature);
+  return dm;
+}
 
 using PdevEnableTest = EnabledDriverTest;
 
@@ -56,13 +72,28 @@ TEST_F(PdevEnableTest, WithoutTheInterfaceCoreTheFallbacksApply) {
   EXPECT_EQ(pdev->Devmode.dm.dmScale, 100);
 }
 
+TEST_F(PdevEnableTest, AForeignDevmodeIsMergedOntoTheModelDefault) {
+  REQUIRE_INTERFACE_CORE();
+  install(kModel);
+  enableDriver();
+  DEVMODEW bare{};  // a public part only, as an application may make it
+  bare.dmSpecVersion = 0x401;
+  bare.dmSize = 220;
+  bare.dmFields = DM_COPIES | DM_ORIENTATION;
+  bare.dmCopies = 4;
+  bare.dmOrientation = 2;
+  DriverPdev* pdev = enablePdev(&bare);
+  ASSERT_NE(pdev, nullptr);
+  EXPECT_EQ(pdevPrivate(pdev).Signature(), modeldata::kPrivateSignature) << "the model's private defaults";
+  EXPECT_NE(pdevPrivate(pdev).QualityMode(), 0);
+  EXPECT_EQ(pdev->Devmode.dm.dmCopies, 4) << "the caller's settings are kept";
+  EXPECT_EQ(pdev->Devmode.dm.dmOrientation, 2);
+}
+
 TEST_F(PdevEnableTest, SanityRulesOnTheStandardPart) {
   install(kModel, false);
   enableDriver();
-  modeldata::WorkingDevmode dm{};
-  dm.dm.dmSpecVersion = 0x401;
-  dm.dm.dmSize = 220;
-  dm.dm.dmDriverExtra = 1100;
+  modeldata::WorkingDevmode dm = ownDevmode();
   dm.dm.dmOrientation = 3;
   dm.dm.dmScale = 10;
   dm.dm.dmCopies = 0;
@@ -97,10 +128,7 @@ TEST_F(PdevEnableTest, SanityRulesOnTheStandardPart) {
 TEST_F(PdevEnableTest, CapabilitiesAt600Dpi) {
   install(kModel, false);
   enableDriver();
-  modeldata::WorkingDevmode dm{};
-  dm.dm.dmSpecVersion = 0x401;
-  dm.dm.dmSize = 220;
-  dm.dm.dmDriverExtra = 1100;
+  modeldata::WorkingDevmode dm = ownDevmode();
   dm.dm.dmPaperSize = 9;
   dm.dm.dmScale = 100;
   GDIINFO gdi{};
@@ -145,9 +173,7 @@ TEST_F(PdevEnableTest, TheDevicesHalftoneDataIsUsed) {
   ht.ColorInfo.Red.x = 1234;
   ASSERT_EQ(SetPrinterDataW(printer(), u"CurDevHTInfo", REG_BINARY, reinterpret_cast<BYTE*>(&ht), sizeof(ht)), 0u);
   enableDriver();
-  modeldata::WorkingDevmode dm{};
-  dm.dm.dmSize = 220;
-  dm.dm.dmDriverExtra = 1100;
+  modeldata::WorkingDevmode dm = ownDevmode();
   dm.dm.dmScale = 50;
   GDIINFO gdi{};
   ASSERT_NE(enablePdev(&dm.dm, &gdi), nullptr);

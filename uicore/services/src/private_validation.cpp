@@ -29,7 +29,9 @@ constexpr DWORD kDuplexNotSimplex = 0x1;
 constexpr DWORD kDeptAsked = 0x10;
 constexpr DWORD kDeptAskedAlways = 0x20;
 constexpr DWORD kDeptPrompt = 0x40;
-constexpr DWORD kWatermarkBehind = 0x400;
+// Watermark support flag 0x400: new device modes start with the watermark
+// record's last word (its pass) at 1.
+constexpr DWORD kWatermarkOwnPass = 0x400;
 constexpr WORD kCoverSourceManual = 4;
 constexpr uint16_t kWatermarkPassOffset = 742 - 528;  // the record's last word
 
@@ -87,8 +89,8 @@ void SetLayoutDefaults(const ModelContext* model, PrivateDevmodeView p) {
   p.SetFrontCoverSource(kCoverSourceManual);
   p.SetBackCoverSource(kCoverSourceManual);
   DWORD support = 0;
-  const bool behind = ReadFirstDword(model, modeldata::kWatermarkSupport, 1, &support) && (support & kWatermarkBehind);
-  modeldata::store_u16(p.Watermark() + kWatermarkPassOffset, behind ? 1 : 0);
+  const bool ownPass = ReadFirstDword(model, modeldata::kWatermarkSupport, 1, &support) && (support & kWatermarkOwnPass);
+  modeldata::store_u16(p.Watermark() + kWatermarkPassOffset, ownPass ? 1 : 0);
 }
 
 void ReviseFinishing(PrivateDevmodeView p) {

@@ -86,4 +86,17 @@ DWORD ReviseDevmodeForPrinter(HANDLE printer, const ModelData* image, DEVMODEW* 
   return result;
 }
 
+int FillDefaultDevmode(HANDLE printer, const ModelData* image, DEVMODEW* out, LPCWSTR deviceName) {
+  if (image == nullptr || out == nullptr) return 0;
+  out->dmSpecVersion = modeldata::kDevmodeSpecVersion;
+  out->dmDriverVersion = modeldata::kDevmodeDriverVersion;
+  out->dmSize = sizeof(DEVMODEW);
+  out->dmDriverExtra = modeldata::kPrivateSize1100;
+  if (deviceName != nullptr) {
+    std::memset(out->dmDeviceName, 0, sizeof(out->dmDeviceName));
+    for (int i = 0; i < CCHDEVICENAME && deviceName[i] != 0; ++i) out->dmDeviceName[i] = deviceName[i];
+  }
+  return ReviseDevmodeForPrinter(printer, image, nullptr, out, modeldata::kReviseModeDefaults) == 0 ? 1 : 0;
+}
+
 }  // namespace uicore

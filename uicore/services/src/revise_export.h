@@ -16,4 +16,9 @@ int ExchangeDeptCode(const ModelContext* context, DEVMODEW* devmode);
 // mode; 1157 when K9PTSP cannot be loaded; else the revision's result.
 DWORD ReviseDevmodeForPrinter(HANDLE printer, const ModelData* image, DEVMODEW* in, DEVMODEW* out, DWORD mode);
 
+// A new WorkingDevmode: the version fields, the device name when given (32
+// characters), the model's defaults. 1 when the defaults were made; 0 for
+// a missing image or out.
+int FillDefaultDevmode(HANDLE printer, const ModelData* image, DEVMODEW* out, LPCWSTR deviceName);
+
 }  // namespace uicore

@@ -217,7 +217,7 @@ TEST_F(PrivateValidationTest, JobAndCoverFields) {
   EXPECT_EQ(p.BackCoverMediaType(), 258u);
   EXPECT_EQ(p.FrontCoverSource(), 4);
   EXPECT_EQ(p.BackCoverSource(), 4);
-  EXPECT_EQ(modeldata::load_u16(dm->privatePart + 742), 1) << "the model draws watermarks behind the page";
+  EXPECT_EQ(modeldata::load_u16(dm->privatePart + 742), 1) << "the model's watermark support flag 0x400 sets the pass word";
   EXPECT_EQ(p.SortMode(), 4) << "collated copies take the collating sort";
 
   dm->dm.dmDuplex = DMDUP_SIMPLEX;

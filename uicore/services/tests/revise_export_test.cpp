@@ -1,6 +1,7 @@
 // uiReviseDevmodeEx: default device modes of the sample models, revision
 // of a device mode, and the argument rules of the export.
 #include "driver_set_fixture.h"
+#include "revise_export.h"
 #include "test_models.h"
 #include "working_devmode.h"
 
@@ -153,6 +154,20 @@ TEST_P(SampleDefaultsTest, RevisingTwiceChangesNothingMore) {
   in = std::make_unique<WorkingDevmode>(*once);
   ASSERT_EQ(Revise(in.get(), twice.get(), kRevise), 0u);
   ExpectSameDevmode(*once, *twice, "a second revision");
+}
+
+TEST_P(SampleDefaultsTest, FillDefaultDevmodeNamesTheDevice) {
+  Install(GetParam());
+  REQUIRE_MODEL_LIBRARY_REVISION();
+  auto dm = std::make_unique<WorkingDevmode>();
+  std::memset(dm.get(), 0, sizeof(*dm));
+  ASSERT_EQ(FillDefaultDevmode(printer(), image_.get(), &dm->dm, kPrinterName), 1);
+  EXPECT_EQ(std::u16string(dm->dm.dmDeviceName), kPrinterName);
+  EXPECT_TRUE(IsOwnDevmode(&dm->dm));
+  auto defaults = Defaults();
+  std::memcpy(defaults->dm.dmDeviceName, dm->dm.dmDeviceName, sizeof(dm->dm.dmDeviceName));
+  ExpectSameDevmode(*defaults, *dm, "the defaults with the device name");
+  EXPECT_EQ(FillDefaultDevmode(printer(), nullptr, &dm->dm, nullptr), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleModels, SampleDefaultsTest, ::testing::Values("K9PT75C.DAT", "K9PT20M.DAT"));

@@ -5,7 +5,7 @@ namespace uicore::testing {
 
 // Papers Letter (1), A4 (9) and a paper 300 of A4 size; a duplex unit with
 // margin limits 0.5 inch / 10 mm (defaults) and 2 inches / 50 mm (most);
-// watermarks drawn behind the page; department codes asked with a counter;
+// watermark support with flag 0x400; department codes asked with a counter;
 // the device-query library in the module list.
 inline constexpr char kTestModel[] = R"(
 format 0x012F
