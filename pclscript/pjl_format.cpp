@@ -120,9 +120,10 @@ bool fillFormat(std::string_view format, const ItemValue& value, std::string* ou
       if (nextNumber >= value.numberCount()) return false;
       piece = formatNumber(format.substr(start, i - start), value.numbers[nextNumber++]);
     } else {
-      piece.assign(1, type);
+      // "%" before any other character writes that character: a literal
+      // of the format.
       if (type == '"') quoted = !quoted;
-      appendBounded(out, piece);
+      out->push_back(type == '\x1B' ? ' ' : type);
       continue;
     }
     blankLineControls(&piece, quoted);
