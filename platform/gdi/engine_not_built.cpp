@@ -16,11 +16,6 @@ BOOL not_built() {
 
 }  // namespace
 
-WINPLAT_API BOOL EngBitBlt(SURFOBJ*, SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, RECTL*, POINTL*, POINTL*,
-                           BRUSHOBJ*, POINTL*, ROP4) {
-  return not_built();
-}
-WINPLAT_API BOOL EngCopyBits(SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, RECTL*, POINTL*) { return not_built(); }
 WINPLAT_API BOOL EngStretchBlt(SURFOBJ*, SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, COLORADJUSTMENT*, POINTL*,
                                RECTL*, RECTL*, POINTL*, ULONG) {
   return not_built();
