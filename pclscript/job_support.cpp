@@ -4,8 +4,9 @@
 #include "binding/driver_modules.h"
 #include "binding/global_block.h"
 #include "binding/text_convert.h"
-#include "binding/ui_exports.h"
 #include "binding/user_data_folder.h"
+
+#include <modeldata/exports.h>
 
 #include <cstring>
 
@@ -68,7 +69,7 @@ int makeDirectoryTree(const WCHAR* path) {
 std::u16string jobUserFolder(DriverPdev* pdev) {
   JobModelContext model(pdev);
   auto query = model.modelLibrary()
-                   ? GetProcAddressAs<MdGetMyPrinterInfoFn>(model.modelLibrary(), kMdGetMyPrinterInfo)
+                   ? GetProcAddressAs<modeldata::MdGetMyPrinterInfoFn>(model.modelLibrary(), modeldata::kMdGetMyPrinterInfo)
                    : nullptr;
   WCHAR folder[MAX_PATH] = {};
   if (!userDataFolder(query, model.image(), folder, MAX_PATH)) return {};
