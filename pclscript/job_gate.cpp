@@ -3,7 +3,7 @@
 #include "binding/driver_modules.h"
 #include "binding/global_block.h"
 #include "job_support.h"
-#include "pdev_model.h"
+#include "pdev_access.h"
 #include "session_broker.h"
 
 #include <string>

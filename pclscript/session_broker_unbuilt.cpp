@@ -1,7 +1,7 @@
 // The session broker client until it is built: the prompts a job needs are
 // known, but none can be run, so such a job cannot be printed; the
 // prior-print check has no broker path and runs in process.
-#include "pdev_model.h"
+#include "pdev_access.h"
 #include "session_broker.h"
 
 #include <win/windows.h>
