@@ -13,9 +13,9 @@
 
 #include "binding/global_block.h"
 #include "binding/text_convert.h"
-#include "binding/ui_exports.h"
 #include "binding/user_data_folder.h"
 
+#include <modeldata/exports.h>
 #include <modeldata/le.h>
 #include <modeldata/model_data.h>
 #include <modeldata/model_records.h>
@@ -73,7 +73,7 @@ void loadFontSubstitutions(DriverPdev* pdev) {
   pdev->SubstitutionCount = 0;
   pdev->Substitutions = nullptr;
   auto query = pdev->ModelLibrary
-                   ? GetProcAddressAs<MdGetMyPrinterInfoFn>(pdev->ModelLibrary, kMdGetMyPrinterInfo)
+                   ? GetProcAddressAs<modeldata::MdGetMyPrinterInfoFn>(pdev->ModelLibrary, modeldata::kMdGetMyPrinterInfo)
                    : nullptr;
   if (query == nullptr || pdev->ModelData == nullptr) return;
   WCHAR folder[MAX_PATH] = {};

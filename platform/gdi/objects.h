@@ -14,7 +14,7 @@
 
 namespace winplat::gdi {
 
-enum class ObjectKind { DC, Palette, Surface, Device, Other };
+enum class ObjectKind { DC, Palette, Surface, Device, Font, Other };
 
 class GdiObject {
  public:

@@ -673,3 +673,5 @@ typedef struct _DOCEVENT_FILTER {
 // The entry point itself, as GDI finds it by name in the interface driver.
 typedef int (*PFN_DrvDocumentEvent)(HANDLE printer, HDC dc, int escape, ULONG inputSize, PVOID input,
                                     ULONG outputSize, PVOID output);
+
+#include <win/gdi/fonts.h>
