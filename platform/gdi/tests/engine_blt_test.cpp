@@ -212,9 +212,7 @@ TEST_F(EngineBltTest, SourceIsTranslatedIntoTheTargetFormat) {
   for (LONG x = 0; x < 10; ++x) EXPECT_EQ(rgb.get(x, 0), table[(x % 3) == 0]) << "x " << x;
 
   // And back: a 24-bit source onto 1 bpp through a translation to indexes.
-  ULONG white = 0;
   XLATEOBJ none{0, XO_TRIVIAL, PAL_RGB, PAL_RGB, 0, nullptr};
-  (void)white;
   TestBitmap back(10, 1, BMF_1BPP);
   ASSERT_TRUE(EngCopyBits(back.so(), rgb.so(), nullptr, &none, &rect, &from));
   for (LONG x = 0; x < 10; ++x) EXPECT_EQ(back.get(x, 0), table[(x % 3) == 0] & 1u) << "x " << x;
