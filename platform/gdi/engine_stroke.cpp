@@ -83,7 +83,7 @@ BOOL stroke_path(SURFOBJ* pso, PATHOBJ* ppo, CLIPOBJ* pco, XFORMOBJ* pxo, BRUSHO
     WidePen pen;
     if (!wide_pen(*la, pxo, pen)) return FALSE;
     std::vector<Polygon> outlines;
-    wide_outlines(subpaths, pen, outlines);
+    if (!wide_outlines(subpaths, pen, outlines)) return FALSE;
     return fill_polygons(pso, outlines, pco, pbo, origin, mix, true);
   }
   std::vector<CosmeticLine> lines;
