@@ -83,6 +83,22 @@ TEST_F(NamesTest, UnknownNamesAreNotFound) {
   }
 }
 
+// Names the machine does not know reach the host's resolver only when
+// machine.ini allows it.
+TEST_F(NamesTest, HostResolverOnlyWhenTheMachineSaysSo) {
+  std::string name = host_own_name();
+  std::string expected;
+  if (!host_resolves(name, expected)) GTEST_SKIP() << "the host's resolver does not know its own name '" << name << "'";
+  if (lstrcmpiA(name.c_str(), "WINPLAT-PC") == 0) GTEST_SKIP() << "the host has the machine's computer name";
+  WSASetLastError(0);
+  EXPECT_EQ(gethostbyname(name.c_str()), nullptr);
+  EXPECT_EQ(WSAGetLastError(), WSAHOST_NOT_FOUND);
+  std::ofstream(machine().root() / "machine.ini", std::ios::app) << "[Net]\nHostResolver=1\n";
+  hostent* entry = gethostbyname(name.c_str());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(dotted(entry, 0), expected);
+}
+
 TEST_F(NamesTest, GethostnameIsTheComputerName) {
   char name[64];
   std::memset(name, 'x', sizeof name);
