@@ -204,8 +204,8 @@ TEST_F(NamesTest, RedirectsUdpPortAndReportsTheOriginalPort) {
   ASSERT_TRUE(winplat_net_redirect_udp(162, 16262));
   ASSERT_TRUE(winplat_net_redirect_udp(161, 0));
   std::string ini = machine_ini(machine());
-  EXPECT_EQ(ini.find("RedirectUdp161"), std::string::npos) << ini;
-  EXPECT_NE(ini.find("RedirectUdp162=16262"), std::string::npos) << ini;
+  EXPECT_EQ(ini.find("\nRedirectUdp161="), std::string::npos) << ini;
+  EXPECT_NE(ini.find("\nRedirectUdp162=16262\n"), std::string::npos) << ini;
   EXPECT_NE(ini.find("ComputerName=WINPLAT-PC"), std::string::npos) << ini;
   SetLastError(0);
   EXPECT_FALSE(winplat_net_redirect_udp(0, 100));
