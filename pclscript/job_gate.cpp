@@ -3,7 +3,7 @@
 #include "binding/driver_modules.h"
 #include "binding/global_block.h"
 #include "job_support.h"
-#include "pdev_model.h"
+#include "pdev_access.h"
 #include "session_broker.h"
 
 #include <string>
@@ -86,7 +86,8 @@ void postCheckCancel(DriverPdev* pdev) {
   HMODULE library = pdev->PriorCheckLibrary;
   if (library == nullptr) library = LoadDriverModule(pdev->Printer, pdev->ModelData, kUiLibrarySlot);
   LoadedModule ui(library);
-  if (auto post = ui ? GetProcAddressAs<uicore::UiCheckCancelJobFn>(ui.get(), uicore::kUiPostCheckCancelJob) : nullptr) {
+  auto post = ui ? GetProcAddressAs<uicore::UiCheckCancelJobFn>(ui.get(), uicore::kUiPostCheckCancelJob) : nullptr;
+  if (post != nullptr) {
     int value = static_cast<int>(pdev->PriorCheckValue);
     post(pdev->ModelData, &value, 1);
   }

@@ -68,9 +68,9 @@ int makeDirectoryTree(const WCHAR* path) {
 
 std::u16string jobUserFolder(DriverPdev* pdev) {
   JobModelContext model(pdev);
-  auto query = model.modelLibrary()
-                   ? GetProcAddressAs<modeldata::MdGetMyPrinterInfoFn>(model.modelLibrary(), modeldata::kMdGetMyPrinterInfo)
-                   : nullptr;
+  HMODULE library = model.modelLibrary();
+  auto query =
+      library ? GetProcAddressAs<modeldata::MdGetMyPrinterInfoFn>(library, modeldata::kMdGetMyPrinterInfo) : nullptr;
   WCHAR folder[MAX_PATH] = {};
   if (!userDataFolder(query, model.image(), folder, MAX_PATH)) return {};
   return folder;
