@@ -9,6 +9,7 @@ namespace pclscript {
 namespace {
 
 constexpr DWORD kBrushBits = 0xF0;
+constexpr DWORD kPenBits = 0x0F;
 
 int16_t clampToSint16(LONG v) { return static_cast<int16_t>(std::clamp<LONG>(v, -32767, 32767)); }
 
@@ -46,6 +47,14 @@ int imageNullBrush(DriverPdev* pdev) {
   if (!xl::ubyteAttribute(pdev, xl::attr::kNullBrush, 0) || !xl::writeOperator(pdev, xl::op::kSetBrushSource))
     return 0;
   flags = (flags & ~kBrushBits) | kGsNullBrush;
+  return 1;
+}
+
+int imageNullPen(DriverPdev* pdev) {
+  DWORD& flags = pdev->Graphics.GraphicsStateFlags;
+  if ((flags & kGsNullPen) != 0) return 1;
+  if (!xl::ubyteAttribute(pdev, xl::attr::kNullPen, 0) || !xl::writeOperator(pdev, xl::op::kSetPenSource)) return 0;
+  flags = (flags & ~kPenBits) | kGsNullPen;
   return 1;
 }
 

@@ -14,6 +14,7 @@ namespace pclscript {
 int imageSetRop(DriverPdev* pdev, DWORD rop3);
 int imageSetTxModes(DriverPdev* pdev, bool transparent);
 int imageNullBrush(DriverPdev* pdev);
+int imageNullPen(DriverPdev* pdev);
 int imageSetCursor(DriverPdev* pdev, LONG x, LONG y);
 
 }  // namespace pclscript
