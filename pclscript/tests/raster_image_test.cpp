@@ -184,5 +184,47 @@ TEST(RasterImage, DriverHalftoneIsAnchoredToThePage) {
   }
 }
 
+TEST(RasterImage, FourBitOddLeftEdgeShiftsNibblesAndClearsThePastWidthNibble) {
+  CapturedPdev pdev;
+  // Pixels 0..7 are 0x1 .. 0x8; the rectangle takes pixels 1..5.
+  Bytes bits = {0x12, 0x34, 0x56, 0x78};
+  SURFOBJ so = testing::bitmapSurface(bits, 8, 1, 4, BMF_4BPP);
+  std::vector<ULONG> table(16, 0x808080);
+  XLATEOBJ xlate = tableXlate(table);
+  const RECTL source{1, 0, 6, 1};
+  const RECTL destination{0, 0, 5, 1};
+  ASSERT_EQ(xlDrawImage(pdev.get(), &so, &xlate, &destination, &source, 0xCC, nullptr), kImageDrawn);
+  const auto ops = pdev.take();
+  EXPECT_EQ(testing::attr(*testing::findOp(ops, "BeginImage"), kColorDepth), 1) << "e4Bit";
+  EXPECT_EQ(testing::findOp(ops, "SetColorSpace")->find(kPaletteData)->value.items.size(), 48u) << "16 RGB entries";
+  std::vector<Bytes> rows;
+  ASSERT_TRUE(testing::decodeImageRows(ops, 3, rows));
+  EXPECT_EQ(rows, (std::vector<Bytes>{{0x23, 0x45, 0x60}}));
+}
+
+TEST(RasterImage, ExpandedEightBitImageOnAGrayPageIsDirectGrayWithoutPalette) {
+  CapturedPdev pdev;
+  pdev->HalftoneFlags = 0x10;
+  pdev->OptionFlags = kOptionMonoByColorMode;
+  modeldata::PrivateDevmodeView(pdev->Devmode.privatePart, modeldata::PrivateLayout::k1100).SetColorMode(1);
+  Bytes bits = {0, 1, 2, 7};
+  SURFOBJ so = testing::bitmapSurface(bits, 4, 1, 4, BMF_8BPP);
+  // Index 2 is beyond the table: white.
+  std::vector<ULONG> table = {0x000000, 0x0000FF};
+  XLATEOBJ xlate = tableXlate(table);
+  const RECTL source{0, 0, 4, 1};
+  const RECTL destination{0, 0, 4, 1};
+  ASSERT_EQ(xlDrawImage(pdev.get(), &so, &xlate, &destination, &source, 0xCC, nullptr), kImageDrawn);
+  const auto ops = pdev.take();
+  EXPECT_EQ(testing::findOp(ops, "SetColorSpace"), nullptr);
+  const auto& begin = *testing::findOp(ops, "BeginImage");
+  EXPECT_EQ(testing::attr(begin, kColorMapping), 0) << "eDirectPixel";
+  EXPECT_EQ(testing::attr(begin, kColorDepth), 2) << "e8Bit";
+  std::vector<Bytes> rows;
+  ASSERT_TRUE(testing::decodeImageRows(ops, 4, rows));
+  // Red 255 weighs 74 / 256: gray 73.
+  EXPECT_EQ(rows, (std::vector<Bytes>{{0, 73, 255, 255}}));
+}
+
 }  // namespace
 }  // namespace pclscript
