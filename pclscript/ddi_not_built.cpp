@@ -50,10 +50,6 @@ ULONG DrvGetGlyphMode(DHPDEV, FONTOBJ*) {
 // No font is downloaded yet, so there is nothing to release.
 void DrvDestroyFont(FONTOBJ*) {}
 
-BOOL DrvGradientFill(SURFOBJ*, CLIPOBJ*, XLATEOBJ*, TRIVERTEX*, ULONG, PVOID, ULONG, RECTL*, POINTL*, ULONG) {
-  return notBuilt();
-}
-
 BOOL DrvRealizeBrush(BRUSHOBJ*, SURFOBJ*, SURFOBJ*, SURFOBJ*, XLATEOBJ*, ULONG) { return notBuilt(); }
 
 // DCR_SOLID (0) with the failure noted: the engine uses the nearest solid
