@@ -2,6 +2,7 @@
 #include "ddi_hooks.h"
 #include "gs_clip.h"
 #include "gs_setters.h"
+#include "path_band.h"
 #include "path_attributes.h"
 #include "path_gate.h"
 #include "path_write.h"
@@ -37,9 +38,7 @@ BOOL DrvLineTo(SURFOBJ* pso, CLIPOBJ* pco, BRUSHOBJ* pbo, LONG x1, LONG y1, LONG
   if (pbo == nullptr) return FALSE;
   DriverPdev* pdev = drawingPdev(pso);
   if (pdev == nullptr) return FALSE;
-  // Bands: the engine draws the line; its thickening to two pixels is not
-  // built.
-  if (pdev->Band.Banding) return EngLineTo(pso, pco, pbo, x1, y1, x2, y2, prclBounds, mix);
+  if (pdev->Band.Banding) return bandLineTo(pso, pco, pbo, x1, y1, x2, y2, prclBounds, mix);
   return lineAsPclXl(pdev, pco, pbo, x1, y1, x2, y2, mix);
 }
 

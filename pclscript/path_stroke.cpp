@@ -1,6 +1,7 @@
 // DrvStrokePath: a stroked path as a PCL XL path painted with the pen.
 #include "ddi_hooks.h"
 #include "gs_setters.h"
+#include "path_band.h"
 #include "path_attributes.h"
 #include "path_gate.h"
 #include "path_write.h"
@@ -44,9 +45,7 @@ BOOL DrvStrokePath(SURFOBJ* pso, PATHOBJ* ppo, CLIPOBJ* pco, XFORMOBJ* pxo, BRUS
     // A pen that a transform stretches unevenly is no single PCL XL width.
     if (EngStrokePath(pso, ppo, pco, pxo, pbo, pptlBrushOrg, plineattrs, mix)) return TRUE;
   }
-  // Bands are drawn by the engine; the thickening of one-pixel lines is
-  // not built, so they are drawn as the engine draws them.
-  if (pdev->Band.Banding) return EngStrokePath(pso, ppo, pco, pxo, pbo, pptlBrushOrg, plineattrs, mix);
+  if (pdev->Band.Banding) return bandStrokePath(pdev, pso, ppo, pco, pxo, pbo, pptlBrushOrg, plineattrs, mix);
   return strokeAsPclXl(pdev, ppo, pco, pxo, pbo, plineattrs, mix);
 }
 
