@@ -2,7 +2,9 @@
 // attributes, fill modes, mixes and clamping.
 #include "drawing_fixture.h"
 #include "ddi_hooks.h"
+#include "path_attributes.h"
 #include "path_write.h"
+#include "gs_setters.h"
 
 #include <gdi/engine_objects.h>
 
@@ -14,6 +16,7 @@ using namespace pclscript;
 using winplat::engine::BrushObject;
 using winplat::engine::ClipObject;
 using winplat::engine::PathObject;
+using winplat::engine::TransformObject;
 
 POINTFIX fx(LONG x, LONG y) { return {x * 16, y * 16}; }
 
@@ -254,6 +257,68 @@ TEST_F(PathOutputTest, RefusesWhatThePrinterCannotDraw) {
   pdev()->StateFlags &= ~pclscript::kStatePageOpen;
   EXPECT_EQ(DrvStrokePath(surface(), path.get(), nullptr, nullptr, pen.get(), nullptr, &la, kCopyPen), TRUE);
   EXPECT_TRUE(drawn().empty());
+}
+
+TEST_F(PathOutputTest, GeometricPensFollowTheTransform) {
+  TransformObject doubled(XFORML{2, 0, 0, 2, 5, 7});
+  TransformObject stretched(XFORML{2, 0, 0, 1, 0, 0});
+  TransformObject turned(XFORML{0, 1, -1, 0, 0, 0});
+  TransformObject mirrored(XFORML{1, 0, 0, -1, 0, 0});
+  LINEATTRS la{};
+  la.fl = LA_GEOMETRIC;
+  la.elWidth.e = 10.0f;
+  la.iJoin = JOIN_MITER;
+  la.iEndCap = ENDCAP_SQUARE;
+  la.eMiterLimit = 4.7f;
+  EXPECT_EQ(xl::isConformalTransform(doubled.get(), &la), 1);
+  EXPECT_EQ(xl::isConformalTransform(turned.get(), &la), 1);
+  EXPECT_EQ(xl::isConformalTransform(mirrored.get(), &la), 1);
+  EXPECT_EQ(xl::isConformalTransform(stretched.get(), &la), 0);
+  LINEATTRS thin{};
+  EXPECT_EQ(xl::isConformalTransform(stretched.get(), &thin), 1) << "cosmetic lines are always one width";
+
+  // 10 world units under a scale of 2: trunc((20000 x 10 + 5000) / 10000).
+  EXPECT_EQ(xl::transformedWidth(doubled.get(), 10.0f), 20);
+  EXPECT_EQ(xl::linePenWidth(doubled.get(), &la), 20);
+  EXPECT_EQ(xl::xlSetLineAttributes(pdev(), doubled.get(), &la), 1);
+  auto ops = drawn();
+  EXPECT_EQ(names(ops), (std::vector<std::string>{"SetLineJoin", "SetLineCap", "SetMiterLimit", "SetPenWidth"}));
+  EXPECT_EQ(first(ops, "SetLineJoin").find(px::attr::LineJoinStyle)->value.integer(), 0) << "eMiterJoin";
+  EXPECT_EQ(first(ops, "SetLineCap").find(px::attr::LineCapStyle)->value.integer(), 2) << "eSquareCap";
+  EXPECT_EQ(first(ops, "SetMiterLimit").find(px::attr::MiterLength)->value.integer(), 4);
+  EXPECT_EQ(first(ops, "SetPenWidth").find(px::attr::PenWidth)->value.integer(), 20);
+  EXPECT_EQ(xl::xlSetLineAttributes(pdev(), doubled.get(), &la), 1);
+  EXPECT_TRUE(drawn().empty()) << "unchanged attributes are held";
+
+  FLOAT_LONG dash[2];
+  dash[0].e = 3.0f;
+  dash[1].e = 1.0f;
+  la.pstyle = dash;
+  la.cstyle = 2;
+  la.iJoin = JOIN_ROUND;
+  EXPECT_EQ(xl::xlSetLineAttributes(pdev(), doubled.get(), &la), 1);
+  ops = drawn();
+  EXPECT_EQ(names(ops), (std::vector<std::string>{"SetLineJoin", "SetLineDash"}));
+  EXPECT_EQ(first(ops, "SetLineDash").find(px::attr::LineDashStyle)->value.items, (std::vector<double>{6, 2}));
+}
+
+TEST_F(PathOutputTest, StrokeAndFillInOnePaintWhereThePrinterTakesIt) {
+  pdev()->OptionFlags |= 0x10;
+  PathObject path;
+  path.move_to(fx(10, 10));
+  path.line_to({fx(20, 10), fx(20, 20)});
+  path.close_figure();
+  BrushObject pen(0), fill(0x00FFFFFF);
+  LINEATTRS la{};
+  la.elWidth.l = 1;
+  EXPECT_EQ(DrvStrokeAndFillPath(surface(), path.get(), nullptr, nullptr, pen.get(), &la, fill.get(), nullptr,
+                                 kCopyPen, FP_WINDINGMODE),
+            TRUE);
+  auto ops = drawn();
+  EXPECT_EQ(count(ops, "PaintPath"), 1u);
+  EXPECT_EQ(count(ops, "SetBrushSource"), 1u);
+  EXPECT_EQ(count(ops, "SetPenSource"), 1u);
+  EXPECT_EQ(first(ops, "SetPenSource").find(px::attr::RGBColor)->value.items, (std::vector<double>{0, 0, 0}));
 }
 
 }  // namespace
