@@ -8,13 +8,13 @@
 #include <win/ddi.h>
 #include <win/kernel.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "gdi/engine_blt.h"
 #include "gdi/engine_fill_scan.h"
 #include "gdi/engine_objects.h"
 #include "gdi/engine_raster_target.h"
-
-#include <algorithm>
-#include <memory>
 
 namespace winplat::engine {
 namespace {
@@ -99,8 +99,8 @@ void shade_triangle(const TRIVERTEX& v0, const TRIVERTEX& v1, const TRIVERTEX& v
   int64_t area = (int64_t{v1.x} - v0.x) * (int64_t{v2.y} - v0.y) - (int64_t{v2.x} - v0.x) * (int64_t{v1.y} - v0.y);
   if (area == 0) return;
   Channels c0 = channels(v0), c1 = channels(v1), c2 = channels(v2);
-  std::vector<Polygon> triangle{{POINTFIX{LTOFX(v0.x), LTOFX(v0.y)}, POINTFIX{LTOFX(v1.x), LTOFX(v1.y)},
-                                 POINTFIX{LTOFX(v2.x), LTOFX(v2.y)}}};
+  std::vector<Polygon> triangle{
+      {POINTFIX{LTOFX(v0.x), LTOFX(v0.y)}, POINTFIX{LTOFX(v1.x), LTOFX(v1.y)}, POINTFIX{LTOFX(v2.x), LTOFX(v2.y)}}};
   auto cross = [](const TRIVERTEX& a, const TRIVERTEX& b, int64_t x, int64_t y) {
     return (a.x - x) * (b.y - y) - (b.x - x) * (a.y - y);
   };

@@ -1,14 +1,15 @@
 // EngStrokePath, EngStrokeAndFillPath and EngLineTo.
+#include "gdi/engine_stroke.h"
+
 #include <win/ddi.h>
 #include <win/kernel.h>
+
+#include <algorithm>
+#include <limits>
 
 #include "gdi/engine_blt.h"
 #include "gdi/engine_fill.h"
 #include "gdi/engine_raster_target.h"
-#include "gdi/engine_stroke.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace winplat::engine {
 namespace {

@@ -18,11 +18,11 @@
 
 #include <win/ddi.h>
 
+#include <vector>
+
 #include "gdi/engine_fill_paint.h"
 #include "gdi/engine_fill_path.h"
 #include "gdi/engine_fill_scan.h"
-
-#include <vector>
 
 namespace winplat::engine {
 
@@ -62,7 +62,7 @@ struct WidePen {
   double miterLimit = 10;
   std::vector<double> style;  // dash lengths in device pixels, on first
   bool startGap = false;
-  double styleOffset = 0;     // device pixels into the style
+  double styleOffset = 0;  // device pixels into the style
 };
 
 // The pen of geometric line attributes through a world transform (null:

@@ -1,12 +1,12 @@
 // Geometric wide lines as outlines: segment rectangles, joins, caps and
 // dashes.
-#include "gdi/engine_stroke.h"
-
 #include <win/kernel.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+
+#include "gdi/engine_stroke.h"
 
 namespace winplat::engine {
 namespace {
@@ -29,7 +29,8 @@ Vec unit(Vec a) { return a * (1.0 / length(a)); }
 Vec normal(Vec d) { return {-d.y, d.x}; }
 
 FIX to_fix(double v) {
-  return static_cast<FIX>(std::clamp(std::nearbyint(v * 16.0), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+  return static_cast<FIX>(
+      std::clamp(std::nearbyint(v * 16.0), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 // The outlines of one stroke, within their budget of corners.
@@ -130,7 +131,8 @@ void stroke_polyline(Outlines& out, std::vector<Vec> pts, bool closed, const Wid
   if (pts.size() == 1) {
     // A dot: round and square caps draw it, butt caps do not.
     if (pen.cap == ENDCAP_ROUND) add_circle(out, pts[0], r);
-    if (pen.cap == ENDCAP_SQUARE) add(out, {pts[0] + Vec{-r, -r}, pts[0] + Vec{r, -r}, pts[0] + Vec{r, r}, pts[0] + Vec{-r, r}});
+    if (pen.cap == ENDCAP_SQUARE)
+      add(out, {pts[0] + Vec{-r, -r}, pts[0] + Vec{r, -r}, pts[0] + Vec{r, r}, pts[0] + Vec{-r, r}});
     return;
   }
   size_t segments = closed ? pts.size() : pts.size() - 1;
@@ -147,8 +149,7 @@ void stroke_polyline(Outlines& out, std::vector<Vec> pts, bool closed, const Wid
 
 // Cuts a polyline into the dashes of the style and strokes each as an
 // open line. `offset` is carried from one subpath to the next.
-void stroke_dashed(Outlines& out, const std::vector<Vec>& pts, bool closed, const WidePen& pen,
-                   double& offset) {
+void stroke_dashed(Outlines& out, const std::vector<Vec>& pts, bool closed, const WidePen& pen, double& offset) {
   std::vector<Vec> path = pts;
   if (closed && path.size() > 1) path.push_back(path.front());
   double period = 0;
