@@ -32,10 +32,6 @@ WINPLAT_API BOOL EngStretchBltROP(SURFOBJ*, SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEO
 WINPLAT_API BOOL EngTransparentBlt(SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, RECTL*, RECTL*, ULONG, ULONG) {
   return not_built();
 }
-WINPLAT_API BOOL EngTextOut(SURFOBJ*, STROBJ*, FONTOBJ*, CLIPOBJ*, RECTL*, RECTL*, BRUSHOBJ*, BRUSHOBJ*,
-                            POINTL*, MIX) {
-  return not_built();
-}
 WINPLAT_API BOOL EngStrokePath(SURFOBJ*, PATHOBJ*, CLIPOBJ*, XFORMOBJ*, BRUSHOBJ*, POINTL*, LINEATTRS*, MIX) {
   return not_built();
 }
@@ -52,44 +48,3 @@ WINPLAT_API BOOL EngGradientFill(SURFOBJ*, CLIPOBJ*, XLATEOBJ*, TRIVERTEX*, ULON
   return not_built();
 }
 
-// Object services whose objects the engine does not make yet.
-WINPLAT_API ULONG FONTOBJ_cGetGlyphs(FONTOBJ*, ULONG, ULONG, HGLYPH*, PVOID* data) {
-  if (data) *data = nullptr;
-  not_built();
-  return 0;
-}
-WINPLAT_API XFORMOBJ* FONTOBJ_pxoGetXform(FONTOBJ*) {
-  not_built();
-  return nullptr;
-}
-WINPLAT_API IFIMETRICS* FONTOBJ_pifi(FONTOBJ*) {
-  not_built();
-  return nullptr;
-}
-WINPLAT_API PVOID FONTOBJ_pvTrueTypeFontFile(FONTOBJ*, ULONG* size) {
-  if (size) *size = 0;
-  not_built();
-  return nullptr;
-}
-WINPLAT_API ULONG FONTOBJ_cGetAllGlyphHandles(FONTOBJ*, HGLYPH*) {
-  not_built();
-  return 0;
-}
-WINPLAT_API void FONTOBJ_vGetInfo(FONTOBJ*, ULONG cjSize, FONTINFO* info) {
-  if (info && cjSize >= sizeof(ULONG)) std::memset(info, 0, cjSize < sizeof(FONTINFO) ? cjSize : sizeof(FONTINFO));
-  not_built();
-}
-WINPLAT_API FD_GLYPHSET* FONTOBJ_pfdg(FONTOBJ*) {
-  not_built();
-  return nullptr;
-}
-WINPLAT_API void STROBJ_vEnumStart(STROBJ*) { not_built(); }
-WINPLAT_API BOOL STROBJ_bEnum(STROBJ*, ULONG* count, GLYPHPOS** glyphs) {
-  if (count) *count = 0;
-  if (glyphs) *glyphs = nullptr;
-  return not_built();
-}
-WINPLAT_API DWORD STROBJ_dwGetCodePage(STROBJ*) {
-  not_built();
-  return 0;
-}
