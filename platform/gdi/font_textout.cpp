@@ -9,6 +9,7 @@
 #include "gdi/engine_fill_paint.h"
 #include "gdi/engine_raster_clip.h"
 #include "gdi/engine_raster_target.h"
+#include "gdi/engine_surface.h"
 #include "gdi/font_realization.h"
 
 #include <algorithm>
@@ -103,7 +104,8 @@ void paint_glyph(engine::SpanPainter& painter, const PlacedGlyph& g, const RECTL
 WINPLAT_API BOOL EngTextOut(SURFOBJ* pso, STROBJ* pstro, FONTOBJ* pfo, CLIPOBJ* pco, RECTL* prclExtra,
                             RECTL* prclOpaque, BRUSHOBJ* pboFore, BRUSHOBJ* pboOpaque, POINTL* pptlOrg, MIX mix) {
   std::vector<PlacedGlyph> glyphs;
-  if (!pso || !pstro || !pfo || !pboFore || (prclOpaque && !pboOpaque) || !collect_glyphs(pstro, pfo, glyphs)) {
+  if (!engine::from_surfobj(pso) || !pstro || !pfo || !pboFore || (prclOpaque && !pboOpaque) ||
+      !collect_glyphs(pstro, pfo, glyphs)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
