@@ -1,5 +1,6 @@
 #include "device_state.h"
 #include "gs_codes.h"
+#include "gs_pattern.h"
 #include "gs_setters.h"
 #include "gs_tokens.h"
 
@@ -73,13 +74,12 @@ int xlNullPen(DriverPdev* pdev) {
   return 1;
 }
 
-int xlSelectBrush(DriverPdev* pdev, SURFOBJ*, BRUSHOBJ* brush, POINTL*, bool) {
+int xlSelectBrush(DriverPdev* pdev, SURFOBJ*, BRUSHOBJ* brush, POINTL*, bool hatchWhite) {
   if (brush == nullptr) return 0;
   if (brush->iSolidColor != kPatternBrush) return xlSetBrushColor(pdev, brush->iSolidColor);
-  // Pattern brushes go to the printer as raster patterns made from the
-  // driver's own realization; that download is not built yet.
-  SetLastError(ERROR_NOT_SUPPORTED);
-  return 0;
+  RealizedBrushView realized{};
+  if (!realizedBrush(brush, &realized) || realized.PaletteCount > kMaxPatternPalette) return 0;
+  return xlDownloadPattern(pdev, realized, hatchWhite);
 }
 
 }  // namespace pclscript::xl

@@ -197,9 +197,8 @@ TEST_F(GraphicsStateTest, PatternBrushWithoutRealizationIsNotFilled) {
   BRUSHOBJ pattern{};
   pattern.iSolidColor = 0xFFFFFFFF;
   const RECTL r{0, 0, 8, 8};
-  SetLastError(0);
   EXPECT_EQ(xlFillRectBrush(pdev(), surface(), &r, &pattern, nullptr, 0xF0, false), 0);
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED));
+  EXPECT_EQ(xlSelectBrush(pdev(), surface(), &pattern, nullptr, false), 0);
   EXPECT_TRUE(drawn().empty());
 }
 
