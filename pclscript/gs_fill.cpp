@@ -3,6 +3,7 @@
 #include "gs_codes.h"
 #include "gs_fill.h"
 #include "gs_pattern.h"
+#include "gs_pattern_tile.h"
 #include "gs_setters.h"
 #include "gs_tokens.h"
 
@@ -95,11 +96,15 @@ int xlFillRectBrush(DriverPdev* pdev, SURFOBJ*, const RECTL* rect, BRUSHOBJ* bru
   RealizedBrushView realized{};
   if (!realizedBrush(brush, &realized) || realized.PaletteCount > kMaxPatternPalette) return 0;
   // Printers tile raster patterns of whole bytes only evenly; other sizes
-  // are drawn as an image of the tiled brush, which needs the image writer.
+  // are drawn as an image of the tiled brush (models with option bit 0x1
+  // tile any size).
   const bool wholeCells = realized.Width % 8 == 0 && realized.Height % 8 == 0;
   if ((pdev->OptionFlags & kOptionQuality80) == 0 && !wholeCells) {
-    SetLastError(ERROR_NOT_SUPPORTED);
-    return 0;
+    xlNullBrush(pdev);
+    xlNullPen(pdev);
+    xlSetTxModes(pdev, transparent);
+    xlFillRectTiled(pdev, rect, realized, rop3);
+    return 1;
   }
   xlDownloadPattern(pdev, realized, transparent);
   xlNullPen(pdev);

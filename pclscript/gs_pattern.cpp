@@ -5,6 +5,8 @@
 #include "gs_tokens.h"
 #include "pclxl_codes.h"
 #include "pdev_access.h"
+#include "raster_color.h"
+#include "raster_image.h"
 #include "xl_write.h"
 
 #include <cstring>
@@ -17,12 +19,6 @@ constexpr uint32_t kHatchStyles = 6;
 constexpr DWORD kPatternIdBase = 10;
 constexpr DWORD kPatternSlots = 10;
 constexpr int32_t kMaxPatternSide = 0x7FFF;
-
-uint8_t grayOf(const DriverPdev* pdev, BYTE r, BYTE g, BYTE b) {
-  const LONG wr = pdev->GrayWeights[0], wg = pdev->GrayWeights[1], wb = pdev->GrayWeights[2];
-  const LONG sum = wr + wg + wb;
-  return sum == 0 ? 0 : static_cast<uint8_t>((wr * r + wg * g + wb * b) / sum);
-}
 
 // PCL XL colour depth and the size of a row as sent (padded to four).
 struct PatternRows {
@@ -43,29 +39,17 @@ PatternRows rowsOf(uint32_t format, int32_t w, bool color) {
   }
 }
 
-uint32_t paletteSize(uint32_t format) {
-  if (format == BMF_1BPP) return 2;
-  if (format == BMF_4BPP) return 16;
-  return 256;
-}
-
-void sendPalette(DriverPdev* pdev, const RealizedBrushView& b, bool hatchWhite, bool color) {
-  const uint32_t n = paletteSize(b.Format);
-  std::vector<uint8_t> data;
-  for (uint32_t i = 0; i < n; ++i) {
-    DWORD v = (b.Palette != nullptr && static_cast<int32_t>(i) < b.PaletteCount) ? b.Palette[i] : 0;
-    if (i == 0 && hatchWhite && b.Hatch < kHatchStyles) v = 0xFFFFFF;
-    const BYTE r = static_cast<BYTE>(v), g = static_cast<BYTE>(v >> 8), bl = static_cast<BYTE>(v >> 16);
-    if (color) {
-      data.insert(data.end(), {r, g, bl});
-    } else {
-      data.push_back(grayOf(pdev, r, g, bl));
-    }
+// The brush's palette; a hatch drawn with a transparent background gets a
+// white background entry.
+void sendPalette(DriverPdev* pdev, const RealizedBrushView& b, bool hatchWhite) {
+  DWORD palette[kMaxPatternPalette] = {};
+  DWORD count = static_cast<DWORD>(b.PaletteCount);
+  if (b.Palette != nullptr) std::memcpy(palette, b.Palette, 4 * count);
+  if (hatchWhite && b.Hatch < kHatchStyles) {
+    palette[0] = 0xFFFFFF;
+    if (count == 0) count = 1;
   }
-  ubyteAttribute(pdev, attr::kColorSpace, color ? kColorSpaceRgb : kColorSpaceGray);
-  ubyteAttribute(pdev, attr::kPaletteDepth, 2);  // e8Bit
-  ubyteArrayAttribute(pdev, attr::kPaletteData, data.data(), static_cast<uint16_t>(data.size()));
-  writeOperator(pdev, op::kSetColorSpace);
+  xlSetPaletteColorSpace(pdev, b.Format, palette, count);
 }
 
 // The size in device pixels the printer draws the pattern at.
@@ -92,7 +76,9 @@ std::vector<uint8_t> patternData(const DriverPdev* pdev, const RealizedBrushView
     const BYTE* in = b.Rows + static_cast<size_t>(y) * source;
     uint8_t* out = data.data() + static_cast<size_t>(y) * sent;
     if (grayPixels) {
-      for (uint32_t x = 0; x < sent && 3 * x + 2 < source; ++x) out[x] = grayOf(pdev, in[3 * x], in[3 * x + 1], in[3 * x + 2]);
+      for (uint32_t x = 0; x < sent && 3 * x + 2 < source; ++x) {
+        out[x] = grayLevel(pdev, in[3 * x], in[3 * x + 1], in[3 * x + 2]);
+      }
     } else {
       std::memcpy(out, in, std::min(source, sent));
     }
@@ -146,7 +132,7 @@ int xlDownloadPattern(DriverPdev* pdev, const RealizedBrushView& b, bool hatchWh
 
   uint8_t mapping = 0;  // eDirectPixel
   if (b.Format != BMF_24BPP) {
-    sendPalette(pdev, b, hatchWhite, color);
+    sendPalette(pdev, b, hatchWhite);
     mapping = 1;  // eIndexedPixel
   }
   const PatternRows rows = rowsOf(b.Format, b.Width, color);

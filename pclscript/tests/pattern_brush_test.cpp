@@ -3,6 +3,7 @@
 #include "drawing_fixture.h"
 #include "gs_fill.h"
 #include "gs_pattern.h"
+#include "gs_pattern_tile.h"
 #include "gs_setters.h"
 
 #include <cstring>
@@ -115,19 +116,45 @@ TEST_F(PatternBrushTest, DirectPatternIsGrayOnAGrayPage) {
   EXPECT_EQ(gray[2], 0);
 }
 
-TEST_F(PatternBrushTest, PatternsOfOddSizesNeedTheImageWriter) {
+TEST_F(PatternBrushTest, PatternsOfOddSizesGoAsATiledImage) {
   Realization odd(12, 12, BMF_1BPP, 6, {0, 0xFFFFFF}, std::vector<uint8_t>(24, 0x55));
   Realization tall(8, 16, BMF_1BPP, 6, {0, 0xFFFFFF}, std::vector<uint8_t>(32, 0x55));
-  const RECTL r{0, 0, 50, 50};
-  SetLastError(0);
-  EXPECT_EQ(xlFillRectBrush(pdev(), surface(), &r, odd.get(), nullptr, 0xF0, false), 0);
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED));
-  EXPECT_TRUE(drawn().empty());
+  const RECTL r{0, 0, 50, 40};
+  EXPECT_EQ(xlFillRectBrush(pdev(), surface(), &r, odd.get(), nullptr, 0xF0, false), 1);
+  auto ops = drawn();
+  EXPECT_EQ(count(ops, "BeginRastPattern"), 0u);
+  ASSERT_EQ(count(ops, "BeginImage"), 1u) << ::testing::PrintToString(names(ops));
+  EXPECT_NE(first(ops, "SetBrushSource").find(px::attr::NullBrush), nullptr);
+  EXPECT_EQ(first(ops, "SetROP").find(px::attr::ROP3)->value.integer(), 0xCC) << "the pattern's copy as source";
+  const px::Operation& image = first(ops, "BeginImage");
+  EXPECT_EQ(image.find(px::attr::SourceWidth)->value.integer(), 50);
+  EXPECT_EQ(image.find(px::attr::SourceHeight)->value.integer(), 40);
+
   EXPECT_EQ(xlFillRectBrush(pdev(), surface(), &r, tall.get(), nullptr, 0xF0, false), 1);
   EXPECT_EQ(count(drawn(), "BeginRastPattern"), 1u) << "8 x 16 is a raster pattern";
   pdev()->OptionFlags |= 0x1;
   EXPECT_EQ(xlFillRectBrush(pdev(), surface(), &r, odd.get(), nullptr, 0xF0, false), 1);
   EXPECT_EQ(count(drawn(), "BeginRastPattern"), 1u) << "a model that tiles any size";
+}
+
+TEST_F(PatternBrushTest, TileFollowsTheDestinationPhase) {
+  // A 2 x 2 checker of 8-bpp indices 1 and 2, each pixel 4 x 4 on the tile.
+  Realization checker(2, 2, BMF_8BPP, 6, {0, 0xFF, 0xFF00}, {1, 2, 2, 1});
+  RealizedBrushView view{};
+  ASSERT_TRUE(realizedBrush(checker.get(), &view));
+  PatternTile tile(pdev(), BMF_8BPP, 8, 8);
+  ASSERT_TRUE(tile.valid());
+  xlTilePattern(pdev(), tile, view, RECTL{6, 0, 14, 8});
+  SURFOBJ* s = tile.surface();
+  const auto at = [&](LONG x, LONG y) { return static_cast<BYTE*>(s->pvScan0)[y * s->lDelta + x]; };
+  EXPECT_LT(s->lDelta, 0) << "bottom-up";
+  // x phase 6: columns 0-1 are the end of brush pixel 1, then pixel 0.
+  EXPECT_EQ(at(0, 0), 2);
+  EXPECT_EQ(at(1, 0), 2);
+  EXPECT_EQ(at(2, 0), 1);
+  EXPECT_EQ(at(5, 0), 1);
+  EXPECT_EQ(at(6, 0), 2);
+  EXPECT_EQ(at(2, 4), 2) << "the second brush row";
 }
 
 TEST_F(PatternBrushTest, PaletteOfMoreThan256EntriesIsRefused) {
