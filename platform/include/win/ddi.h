@@ -6,8 +6,7 @@
 //
 // The engine objects are made by the engine and handed to the driver for
 // the length of one call unless stated otherwise; the driver never frees
-// them. Engine calls that are not built yet are declared so that drivers
-// link; they fail with ERROR_CALL_NOT_IMPLEMENTED and draw nothing.
+// them.
 #pragma once
 
 #include <win/devmode.h>
@@ -1008,7 +1007,7 @@ WINPLAT_API FD_GLYPHSET* EngComputeGlyphSet(INT codePage, INT first, INT count);
 // the spooler's job being deleted); the driver should stop drawing.
 WINPLAT_API BOOL EngCheckAbort(SURFOBJ* pso);
 
-// Drawing by the engine (not built yet: fail with ERROR_CALL_NOT_IMPLEMENTED).
+// Drawing by the engine, where the driver punts to it.
 WINPLAT_API BOOL EngBitBlt(SURFOBJ* psoTrg, SURFOBJ* psoSrc, SURFOBJ* psoMask, CLIPOBJ* pco, XLATEOBJ* pxlo,
                            RECTL* prclTrg, POINTL* pptlSrc, POINTL* pptlMask, BRUSHOBJ* pbo, POINTL* pptlBrush,
                            ROP4 rop4);
