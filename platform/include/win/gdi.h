@@ -673,3 +673,11 @@ typedef struct _DOCEVENT_FILTER {
 // The entry point itself, as GDI finds it by name in the interface driver.
 typedef int (*PFN_DrvDocumentEvent)(HANDLE printer, HDC dc, int escape, ULONG inputSize, PVOID input,
                                     ULONG outputSize, PVOID output);
+
+// ---------------------------------------------------------------------------
+// Drawing objects, DC state and drawing calls: one header each
+// ---------------------------------------------------------------------------
+
+#include <win/gdi/objects.h>
+#include <win/gdi/state.h>
+#include <win/gdi/draw.h>
