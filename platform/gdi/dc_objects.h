@@ -52,6 +52,13 @@ struct BrushSpec {
   bool null() const { return style == BS_NULL; }
 };
 
+inline BrushSpec solid_brush(COLORREF color) {
+  BrushSpec spec;
+  spec.style = BS_SOLID;
+  spec.color = color & 0x00FFFFFF;
+  return spec;
+}
+
 struct PenSpec {
   DWORD style = PS_SOLID;  // with type, end cap and join bits
   DWORD width = 0;         // logical; 0 = one device pixel

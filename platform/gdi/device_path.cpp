@@ -130,6 +130,16 @@ RECTL DevicePath::pixel_bounds(LONG margin) const {
                FXTOLFLOOR(bottom) + 1 + margin};
 }
 
+DevicePath DevicePath::with_figures_closed() const {
+  DevicePath out = *this;
+  for (size_t i = 0; i < out.types_.size(); ++i) {
+    bool lastOfFigure = i + 1 == out.types_.size() || out.types_[i + 1] == PT_MOVETO;
+    if (lastOfFigure && out.types_[i] != PT_MOVETO) out.types_[i] |= PT_CLOSEFIGURE;
+  }
+  out.figureOpen_ = false;
+  return out;
+}
+
 DevicePath DevicePath::flattened() const {
   DevicePath out;
   for (size_t i = 0; i < points_.size(); ++i) {

@@ -42,6 +42,8 @@ class DevicePath {
   // The pixels the path's points reach, right and bottom exclusive;
   // widened by `margin` pixels on every side.
   RECTL pixel_bounds(LONG margin = 0) const;
+  // The same path with every figure closed.
+  DevicePath with_figures_closed() const;
   // The same path with each Bézier replaced by lines.
   DevicePath flattened() const;
   // Each figure as a polygon in device pixels (curves flattened); figures

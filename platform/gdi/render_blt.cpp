@@ -10,6 +10,8 @@
 
 #include <win/kernel.h>
 
+#include <algorithm>
+
 namespace winplat::gdi {
 namespace {
 
@@ -81,7 +83,10 @@ ULONG rop3_of_mix(ULONG r2) {
 }
 
 bool BltOp::play(const RenderTarget& t) const {
-  CallClip clip(state.clip, dest, t);
+  // A mirrored destination comes unordered; the clip takes its area.
+  RECTL area{std::min(dest.left, dest.right), std::min(dest.top, dest.bottom), std::max(dest.left, dest.right),
+             std::max(dest.top, dest.bottom)};
+  CallClip clip(state.clip, area, t);
   if (!clip.visible()) return true;
   RECTL d = offset_rect(dest, -t.origin.x, -t.origin.y);
   POINTL org{state.brushOrg.x - t.origin.x, state.brushOrg.y - t.origin.y};

@@ -103,9 +103,9 @@ class BltOp : public DrawOp {
  public:
   enum class Kind { Pattern, Copy, Stretch, Mask, Transparent };
   Kind kind = Kind::Pattern;
-  RECTL dest{0, 0, 0, 0};  // device units, ordered
+  RECTL dest{0, 0, 0, 0};  // device units; left > right (top > bottom) when mirrored
   std::optional<BltSource> source;
-  RECTL sourceRect{0, 0, 0, 0};  // source units; not ordered when mirrored
+  RECTL sourceRect{0, 0, 0, 0};  // source units, ordered
   std::optional<BltSource> mask;
   POINTL maskOrigin{0, 0};
   BrushSpec brush;
