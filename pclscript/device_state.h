@@ -41,6 +41,10 @@ void loadDeviceFonts(DriverPdev* pdev);
 // any failure: no folder, no file, another magic or version, a short file.
 void loadFontSubstitutions(DriverPdev* pdev);
 
+// Reads a font substitution table from an open file into the record's
+// heap; the table stays empty on any failure.
+void readFontSubstitutionTable(DriverPdev* pdev, HANDLE file);
+
 // The file name of the font substitution table in the model data folder:
 // the model's name (module list entry 9), or the default name. Empty when
 // the model's name is not a plain file name.

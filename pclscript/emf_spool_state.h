@@ -16,7 +16,7 @@ struct EmfPageState {
   DWORD ClipId;          // iUniq of the complex clip last recorded
   RECTL ClipBox;
   DWORD LastRop2;        // last EMR_SETROP2 value
-  void* FontCharsetCache;  // allocated on first use, freed with the record
+  void* FontCharsetCache;  // a global block made on first use; freed with the record, moved by a reset
   WCHAR PageFilePath[MAX_PATH];
 };
 

@@ -13,9 +13,9 @@
 
 #include "binding/global_block.h"
 #include "binding/text_convert.h"
-#include "binding/ui_exports.h"
 #include "binding/user_data_folder.h"
 
+#include <modeldata/exports.h>
 #include <modeldata/le.h>
 #include <modeldata/model_data.h>
 #include <modeldata/model_records.h>
@@ -73,7 +73,7 @@ void loadFontSubstitutions(DriverPdev* pdev) {
   pdev->SubstitutionCount = 0;
   pdev->Substitutions = nullptr;
   auto query = pdev->ModelLibrary
-                   ? GetProcAddressAs<MdGetMyPrinterInfoFn>(pdev->ModelLibrary, kMdGetMyPrinterInfo)
+                   ? GetProcAddressAs<modeldata::MdGetMyPrinterInfoFn>(pdev->ModelLibrary, modeldata::kMdGetMyPrinterInfo)
                    : nullptr;
   if (query == nullptr || pdev->ModelData == nullptr) return;
   WCHAR folder[MAX_PATH] = {};
@@ -84,18 +84,23 @@ void loadFontSubstitutions(DriverPdev* pdev) {
   if (path.size() >= MAX_PATH) return;
 
   ScopedHandle file(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return;
+  if (file.valid()) readFontSubstitutionTable(pdev, file.get());
+}
+
+void readFontSubstitutionTable(DriverPdev* pdev, HANDLE file) {
+  pdev->SubstitutionCount = 0;
+  pdev->Substitutions = nullptr;
   BYTE header[kHeaderSize];
-  if (!readExactly(file.get(), header, sizeof(header))) return;
+  if (!readExactly(file, header, sizeof(header))) return;
   const DWORD count = modeldata::load_u32(header + 12);
   if (modeldata::load_u32(header) != kMagic || modeldata::load_u32(header + 8) != kVersion || count == 0) return;
-  if (!allRecordsPresent(file.get(), count)) return;
-  if (SetFilePointer(file.get(), kHeaderSize, nullptr, FILE_BEGIN) != kHeaderSize) return;
+  if (!allRecordsPresent(file, count)) return;
+  if (SetFilePointer(file, kHeaderSize, nullptr, FILE_BEGIN) != kHeaderSize) return;
   auto* records =
       static_cast<FontSubstitutionRecord*>(pdevAlloc(pdev, static_cast<size_t>(count) * kSubstitutionRecordSize));
   if (records == nullptr) return;
   for (DWORD i = 0; i < count; ++i) {
-    if (!readExactly(file.get(), &records[i], kSubstitutionRecordSize)) {
+    if (!readExactly(file, &records[i], kSubstitutionRecordSize)) {
       pdevFree(pdev, records);
       return;
     }

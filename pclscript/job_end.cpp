@@ -34,7 +34,7 @@ void passDeptCode(DriverPdev* pdev) {
   LoadedModule loaded(pdev->UiLibrary == nullptr ? LoadDriverModule(pdev->Printer, model.image(), kUiLibrarySlot)
                                                  : nullptr);
   HMODULE ui = pdev->UiLibrary != nullptr ? pdev->UiLibrary : loaded.get();
-  auto setDeptCode = ui ? GetProcAddressAs<UiDeptCodeFn>(ui, kUiSetDeptCode) : nullptr;
+  auto setDeptCode = ui ? GetProcAddressAs<uicore::UiDeptCodeFn>(ui, uicore::kUiSetDeptCode) : nullptr;
   if (setDeptCode == nullptr) return;
   auto pdm = pdevPrivate(pdev);
   if ((pdm.JobOptionFlags() & 0x2) == 0) std::memset(pdm.bytes(modeldata::pdm::DeptCode), 0, 32);

@@ -3,7 +3,7 @@
 #include "binding/driver_modules.h"
 #include "binding/global_block.h"
 #include "job_support.h"
-#include "pdev_model.h"
+#include "pdev_access.h"
 #include "session_broker.h"
 
 #include <string>
@@ -52,7 +52,7 @@ int priorPrintGate(DriverPdev* pdev) {
   LoadedModule ui(LoadDriverModule(pdev->Printer, model.image(), kUiLibrarySlot));
   if (!ui) return 1;
   if (model.modelLibrary() != nullptr) {
-    if (auto getDeptCode = GetProcAddressAs<UiDeptCodeFn>(ui.get(), kUiGetDeptCode)) {
+    if (auto getDeptCode = GetProcAddressAs<uicore::UiDeptCodeFn>(ui.get(), uicore::kUiGetDeptCode)) {
       getDeptCode(model.get(), &pdev->Devmode.dm);
     }
   }
@@ -71,7 +71,7 @@ int priorPrintGate(DriverPdev* pdev) {
 
 int preCheckCancel(DriverPdev* pdev) {
   LoadedModule ui(LoadDriverModule(pdev->Printer, pdev->ModelData, kUiLibrarySlot));
-  auto cancel = ui ? GetProcAddressAs<UiCheckCancelJobFn>(ui.get(), kUiPreCheckCancelJob) : nullptr;
+  auto cancel = ui ? GetProcAddressAs<uicore::UiCheckCancelJobFn>(ui.get(), uicore::kUiPreCheckCancelJob) : nullptr;
   if (cancel == nullptr) return 0;
   int value = static_cast<int>(pdev->PriorCheckValue);
   const int result = cancel(pdev->ModelData, &value, 0);
@@ -86,7 +86,8 @@ void postCheckCancel(DriverPdev* pdev) {
   HMODULE library = pdev->PriorCheckLibrary;
   if (library == nullptr) library = LoadDriverModule(pdev->Printer, pdev->ModelData, kUiLibrarySlot);
   LoadedModule ui(library);
-  if (auto post = ui ? GetProcAddressAs<UiCheckCancelJobFn>(ui.get(), kUiPostCheckCancelJob) : nullptr) {
+  auto post = ui ? GetProcAddressAs<uicore::UiCheckCancelJobFn>(ui.get(), uicore::kUiPostCheckCancelJob) : nullptr;
+  if (post != nullptr) {
     int value = static_cast<int>(pdev->PriorCheckValue);
     post(pdev->ModelData, &value, 1);
   }

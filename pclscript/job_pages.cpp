@@ -30,7 +30,7 @@ BOOL countPage(DriverPdev* pdev) {
 }
 
 // The prompts of the job, in the order ID and password, department code,
-// combined dialog. False when the job cannot go on.
+// combined dialog, each only when the job needs it.
 enum class PromptOutcome { Passed, Cancelled, NotRun };
 
 PromptOutcome runPrompts(DriverPdev* pdev) {

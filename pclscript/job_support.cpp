@@ -4,8 +4,9 @@
 #include "binding/driver_modules.h"
 #include "binding/global_block.h"
 #include "binding/text_convert.h"
-#include "binding/ui_exports.h"
 #include "binding/user_data_folder.h"
+
+#include <modeldata/exports.h>
 
 #include <cstring>
 
@@ -67,9 +68,9 @@ int makeDirectoryTree(const WCHAR* path) {
 
 std::u16string jobUserFolder(DriverPdev* pdev) {
   JobModelContext model(pdev);
-  auto query = model.modelLibrary()
-                   ? GetProcAddressAs<MdGetMyPrinterInfoFn>(model.modelLibrary(), kMdGetMyPrinterInfo)
-                   : nullptr;
+  HMODULE library = model.modelLibrary();
+  auto query =
+      library ? GetProcAddressAs<modeldata::MdGetMyPrinterInfoFn>(library, modeldata::kMdGetMyPrinterInfo) : nullptr;
   WCHAR folder[MAX_PATH] = {};
   if (!userDataFolder(query, model.image(), folder, MAX_PATH)) return {};
   return folder;

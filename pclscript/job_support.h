@@ -5,6 +5,8 @@
 
 #include "driver_pdev.h"
 
+#include <uicore/exports.h>
+#include <uicore/model_context.h>
 #include <win/windows.h>
 
 #include <string>
@@ -19,22 +21,12 @@ namespace pclscript {
 // DrvEndDoc.
 inline constexpr DWORD kStateJobFailed = 0x100;
 
-// {K9PTSP module, ModelData image} as the interface core and the EMF print
-// processor take it; in-process only.
-struct ModelContext {
-  HMODULE module;
-  const ::ModelData* image;
-};
-
-using UiDeptCodeFn = int (*)(const ModelContext* context, DEVMODEW* devmode);
-using UiCheckCancelJobFn = int (*)(const ::ModelData* image, int* value, int phase);
+// The interface core's prompt before a job; the other job-time exports
+// (department code, cancel checks) and ModelContext are the interface
+// core's own, from <uicore/exports.h>.
 using UiCheckPriorPrintFn = int (*)(HANDLE printer, HWND owner, const WCHAR* port, DEVMODEW* devmode,
                                     BYTE* privateDevmode, ::ModelData* image, int mode);
 
-inline constexpr char kUiGetDeptCode[] = "uiGetDeptCode";
-inline constexpr char kUiSetDeptCode[] = "uiSetDeptCode";
-inline constexpr char kUiPreCheckCancelJob[] = "uiPreCheckCancelJob";
-inline constexpr char kUiPostCheckCancelJob[] = "uiPostCheckCancelJob";
 inline constexpr char kUiCheckPriorPrint[] = "uiCheckPriorPrint";
 
 // The model context of a record for one call: the record's image (or a
@@ -50,10 +42,10 @@ class JobModelContext {
   bool complete() const { return context_.module != nullptr && context_.image != nullptr; }
   const ::ModelData* image() const { return context_.image; }
   HMODULE modelLibrary() const { return context_.module; }
-  ModelContext* get() { return &context_; }
+  ::ModelContext* get() { return &context_; }
 
  private:
-  ModelContext context_{nullptr, nullptr};
+  ::ModelContext context_{nullptr, nullptr};
   ::ModelData* ownImage_ = nullptr;
 };
 

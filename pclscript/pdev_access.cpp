@@ -11,6 +11,11 @@ namespace {
 
 ModelItemSource gTestSource = nullptr;
 
+model::Answer copyOf(const ModelInfo& info) {
+  if (!info) return {};
+  return model::Answer(info.data(), info.data() + info.size());
+}
+
 }  // namespace
 
 ModelInfo pdevModelItem(const DriverPdev* pdev, WORD id, WORD index, DWORD kind) {
@@ -21,6 +26,15 @@ ModelInfo pdevModelItem(const DriverPdev* pdev, WORD id, WORD index, DWORD kind)
 }
 
 void setModelItemSourceForTesting(ModelItemSource source) { gTestSource = source; }
+
+model::Query pdevModelQuery(const DriverPdev* pdev) {
+  return [pdev](uint16_t id, uint16_t index, uint32_t kind) { return copyOf(pdevModelItem(pdev, id, index, kind)); };
+}
+
+model::Answer pdevEnumModel(const DriverPdev* pdev, int kind) {
+  if (pdev == nullptr || pdev->ModelData == nullptr || pdev->UiLibrary == nullptr) return {};
+  return copyOf(enumModelInfo(pdev->UiLibrary, pdev->ModelData, pdev->Printer, kind));
+}
 
 void* pdevAlloc(DriverPdev* pdev, size_t bytes) {
   if (pdev == nullptr || pdev->Heap == nullptr || bytes == 0) return nullptr;

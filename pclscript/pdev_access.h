@@ -3,6 +3,7 @@
 
 #include "binding/model_query.h"
 #include "driver_pdev.h"
+#include "model_answer.h"
 
 #include <modeldata/private_devmode.h>
 
@@ -28,6 +29,16 @@ ModelInfo pdevModelItem(const DriverPdev* pdev, WORD id, WORD index, DWORD kind)
 // interface core. Never set by the driver.
 using ModelItemSource = ModelInfo (*)(const DriverPdev* pdev, WORD id, WORD index, DWORD kind);
 void setModelItemSourceForTesting(ModelItemSource source);
+
+// The same questions as the copied answers the job writers read
+// (model::Query); asked through pdevModelItem, so the test source answers
+// them too. The record must outlive the query.
+model::Query pdevModelQuery(const DriverPdev* pdev);
+
+// One enumeration of the interface core (uiEnumMyPrinterInfo) on the
+// record's image, through the library the record holds loaded; empty
+// without either.
+model::Answer pdevEnumModel(const DriverPdev* pdev, int kind);
 
 // Zeroed blocks of the record's private heap; freed with the record, or
 // earlier by pdevFree (NULL is ignored).

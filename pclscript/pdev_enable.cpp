@@ -6,6 +6,7 @@
 #include "device_state.h"
 #include "driver_globals.h"
 #include "output_channel.h"
+#include "page_buffer.h"
 #include "pdev_access.h"
 
 #include <win/windows.h>
@@ -87,6 +88,11 @@ void freePdev(DriverPdev* pdev) {
   pdev->Palette = nullptr;
   resetOutput(pdev);
   if (pdev->EmfWriter != nullptr) GlobalFree(pdev->EmfWriter);
+  if (pdev->EmfPage.FontCharsetCache != nullptr) GlobalFree(pdev->EmfPage.FontCharsetCache);
+  // Normally released by DrvDisableSurface; a record disabled without it
+  // does not leak its page buffer.
+  freePageBuffer(pdev->Band.PageBuffer);
+  pdev->Band.PageBuffer = nullptr;
   for (DWORD i = 0; pdev->FontCache != nullptr && i < pdev->FontCacheSlots; ++i) {
     if (pdev->FontCache[i] != nullptr && pdev->FontCache[i]->Owner == pdev) pdev->FontCache[i]->Owner = nullptr;
   }

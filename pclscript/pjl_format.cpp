@@ -1,6 +1,9 @@
 #include "pjl_format.h"
 
+#include "format_text.h"
+
 #include <cstring>
+#include <vector>
 
 namespace pclscript::pjl {
 
@@ -63,75 +66,13 @@ size_t splitText(std::string_view text, ItemValue* value) {
 
 namespace {
 
-// A conversion of the driver's formatter: "%", an optional "0", up to five
-// width digits, the conversion character.
-struct Conversion {
-  bool zeroFill = false;
-  bool hasWidth = false;
-  unsigned width = 0;
-  char type = 0;  // 0: the format ended right after "%"
-};
-
-Conversion parseConversion(std::string_view format, size_t* i) {
-  Conversion c;
-  if (*i < format.size() && format[*i] == '0') {
-    c.zeroFill = true;
-    ++*i;
-  }
-  for (int digits = 0; digits < 5 && *i < format.size() && format[*i] >= '0' && format[*i] <= '9'; ++digits) {
-    c.hasWidth = true;
-    c.width = c.width * 10 + static_cast<unsigned>(format[*i] - '0');
-    ++*i;
-  }
-  if (*i < format.size()) c.type = format[(*i)++];
-  return c;
-}
-
-std::string decimal(long long v) { return std::to_string(v); }
-
-// %d: a longer number keeps its last `width` characters; a shorter one is
-// zero-padded only with the 0 flag. %l pads always.
-std::string fitWidth(std::string digits, const Conversion& c, bool alwaysPad) {
-  if (!c.hasWidth) return digits;
-  if (digits.size() > c.width) return digits.substr(digits.size() - c.width);
-  if (alwaysPad || c.zeroFill) digits.insert(0, c.width - digits.size(), '0');
-  return digits;
-}
-
-std::string hexUpper(uint32_t v) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::string s;
-  do {
-    s.insert(s.begin(), kDigits[v & 0xF]);
-    v >>= 4;
-  } while (v != 0);
-  if (s.size() < 2) s.insert(0, 1, '0');
-  return s;
-}
-
-// Signed 24.8 fixed point: the fraction to three decimals, trailing zeros
-// dropped.
-std::string fixed248(int32_t v) {
-  std::string s;
-  uint32_t a = static_cast<uint32_t>(v);
-  if (v < 0) {
-    s = "-";
-    a = 0u - a;
-  }
-  uint32_t whole = a >> 8;
-  uint32_t thousandths = ((a & 0xFF) * 1000 + 128) / 256;
-  if (thousandths >= 1000) {
-    ++whole;
-    thousandths -= 1000;
-  }
-  s += std::to_string(whole);
-  if (thousandths != 0) {
-    std::string f = std::to_string(thousandths);
-    f.insert(0, 3 - f.size(), '0');
-    while (!f.empty() && f.back() == '0') f.pop_back();
-    s += "." + f;
-  }
-  return s;
+// Skips a conversion of the driver's formatter ("%" already read: an
+// optional "0", up to five width digits) and returns its conversion
+// character, 0 when the format ends first.
+char parseConversion(std::string_view format, size_t* i) {
+  if (*i < format.size() && format[*i] == '0') ++*i;
+  for (int digits = 0; digits < 5 && *i < format.size() && format[*i] >= '0' && format[*i] <= '9'; ++digits) ++*i;
+  return *i < format.size() ? format[(*i)++] : 0;
 }
 
 bool takesNumber(char type) {
@@ -139,17 +80,13 @@ bool takesNumber(char type) {
          type == 'c';
 }
 
-std::string formatNumber(const Conversion& c, uint16_t number) {
-  switch (c.type) {
-    case 'd': return fitWidth(decimal(number), c, false);
-    case 'l': return fitWidth(decimal(number), c, true);
-    case 'u': return decimal(number);
-    case 'x':
-    case 'X': return hexUpper(number);
-    case 'f': return fixed248(number);
-    case 'b': return number != 0 ? "true" : "false";
-    default: return std::string(1, static_cast<char>(number & 0xFF));
-  }
+// A number by the driver's own formatter, so that PJL lines follow the
+// conversions every other text of the driver follows.
+std::string formatNumber(std::string_view conversion, uint16_t number) {
+  std::string spec(conversion);
+  std::vector<char> out(kMaxLineText + 1);
+  const int n = formatTo(out.data(), out.size(), spec.c_str(), static_cast<unsigned>(number));
+  return std::string(out.data(), n > 0 ? static_cast<size_t>(n) : 0);
 }
 
 void appendBounded(std::string* out, std::string_view s) {
@@ -171,20 +108,22 @@ bool fillFormat(std::string_view format, const ItemValue& value, std::string* ou
       out->push_back(ch == '\x1B' ? ' ' : ch);
       continue;
     }
-    const Conversion c = parseConversion(format, &i);
+    const size_t start = i - 1;
+    const char type = parseConversion(format, &i);
     std::string piece;
-    if (c.type == 0) {
+    if (type == 0) {
       break;
-    } else if (c.type == 's') {
+    } else if (type == 's') {
       if (nextText >= value.textCount()) return false;
       piece.assign(value.text(nextText++));
-    } else if (takesNumber(c.type)) {
+    } else if (takesNumber(type)) {
       if (nextNumber >= value.numberCount()) return false;
-      piece = formatNumber(c, value.numbers[nextNumber++]);
+      piece = formatNumber(format.substr(start, i - start), value.numbers[nextNumber++]);
     } else {
-      piece.assign(1, c.type);
-      if (c.type == '"') quoted = !quoted;
-      appendBounded(out, piece);
+      // "%" before any other character writes that character: a literal
+      // of the format.
+      if (type == '"') quoted = !quoted;
+      out->push_back(type == '\x1B' ? ' ' : type);
       continue;
     }
     blankLineControls(&piece, quoted);

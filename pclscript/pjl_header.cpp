@@ -5,7 +5,7 @@
 #include "format_text.h"
 #include "host_address.h"
 #include "output_channel.h"
-#include "pdev_model.h"
+#include "pdev_access.h"
 #include "pjl_format.h"
 #include "text_filter.h"
 
@@ -24,7 +24,7 @@ inline constexpr uint16_t kVersionFileEntry = 7;  // ModuleList entry of the INF
 inline constexpr char kEnterLanguage[] = "@PJL ENTER LANGUAGE=PCLXL";
 
 std::string lineEndOf(DriverPdev* pdev) {
-  const auto flags = model::dwordAt(modelQueryOf(pdev)(md::kPjlItems, 0, 1), 0);
+  const auto flags = model::dwordAt(pdevModelQuery(pdev)(md::kPjlItems, 0, 1), 0);
   return flags && (*flags & kCrLfLines) != 0 ? "\r\n" : "\n";
 }
 
@@ -63,7 +63,7 @@ bool writeItem(DriverPdev* pdev, const ItemSources& sources, const md::PjlItemRe
 }
 
 std::vector<md::PjlTextRecord> formatsOf(DriverPdev* pdev) {
-  return model::records<md::PjlTextRecord>(modelQueryOf(pdev)(md::kPjlItems, 0, 4));
+  return model::records<md::PjlTextRecord>(pdevModelQuery(pdev)(md::kPjlItems, 0, 4));
 }
 
 // "@PJL COMMENT <key>=" + the value in quotes + LF; the value is blanked
@@ -76,7 +76,7 @@ void writeComment(DriverPdev* pdev, const char* key, std::string value) {
 // The INF file that names the driver version: driver directory + the name
 // of ModuleList entry 7.
 std::u16string versionFilePath(DriverPdev* pdev) {
-  const auto entry = model::first<md::ModuleListRecord>(modelQueryOf(pdev)(md::kModuleList, kVersionFileEntry, 1));
+  const auto entry = model::first<md::ModuleListRecord>(pdevModelQuery(pdev)(md::kModuleList, kVersionFileEntry, 1));
   if (!entry || entry->id != kVersionFileEntry) return {};
   WCHAR directory[MAX_PATH] = {};
   if (!GetDriverDirectory(pdev->Printer, directory, MAX_PATH)) return {};
@@ -159,7 +159,7 @@ ItemSources itemSourcesOf(DriverPdev* pdev) {
   s.machineName = pdev->MachineName;
   s.emfSpool = pdev->EmfSpool;
   GetLocalTime(&s.localTime);
-  s.model = modelQueryOf(pdev);
+  s.model = pdevModelQuery(pdev);
   s.text = [](uint32_t options, uint32_t limit, const char16_t* text) {
     char out[kTextCapacity] = {};
     pjlText(options, limit, text, out, sizeof(out));

@@ -1,7 +1,7 @@
 // The session broker client until it is built: the prompts a job needs are
 // known, but none can be run, so such a job cannot be printed; the
 // prior-print check has no broker path and runs in process.
-#include "pdev_model.h"
+#include "pdev_access.h"
 #include "session_broker.h"
 
 #include <win/windows.h>
@@ -16,7 +16,7 @@ DWORD promptFlags(const DriverPdev* pdev) {
   DWORD p = 0;
   if ((pdev->StateFlags & kStateAskJobInput) != 0) p |= kPromptUserPassword;
   if ((pdm.JobInformation() & 0x30000) != 0) p |= kPromptJobInformation;
-  if ((pdm.JobOptionFlags() & 0x4) != 0) p |= kPromptDeptCode;
+  if ((pdm.JobOptionFlags() & modeldata::job_option::kAskDeptCode) != 0) p |= kPromptDeptCode;
   if ((pdev->OptionFlags & kOptionCombinedJobInput) != 0 && p != 0) p = kPromptCombined;
   return p;
 }

@@ -1,7 +1,7 @@
 #include "xl_media.h"
 
 #include "pclxl_codes.h"
-#include "pdev_model.h"
+#include "pdev_access.h"
 #include "xl_write.h"
 
 #include <modeldata/model_data.h>
@@ -38,7 +38,7 @@ bool privateSourceRule(const DriverPdev* pdev) {
 }
 
 BOOL writeSize(DriverPdev* pdev) {
-  const auto ask = modelQueryOf(pdev);
+  const auto ask = pdevModelQuery(pdev);
   if (const auto size = model::first<md::NamedEntry68>(ask(md::kPaperSizes, pagePaper(pdev), 8))) {
     const std::string_view name = model::fieldText(size->secondName);
     if ((size->id & kSentByName) != 0 && !name.empty()) {
@@ -68,7 +68,7 @@ BOOL writePageMode(DriverPdev* pdev) {
   const short duplex = pdev->Devmode.dm.dmDuplex;
   uint8_t mode = kUnknownMediaCode;
   const auto record =
-      model::first<md::DuplexModeRecord>(modelQueryOf(pdev)(md::kDuplexUnit, static_cast<uint16_t>(duplex), 2));
+      model::first<md::DuplexModeRecord>(pdevModelQuery(pdev)(md::kDuplexUnit, static_cast<uint16_t>(duplex), 2));
   if (record && (record->x2 & kDuplexModeHasCode) != 0) mode = static_cast<uint8_t>(record->x3);
   const bool duplexed = duplex == DMDUP_VERTICAL || duplex == DMDUP_HORIZONTAL;
   return ubyteAttribute(pdev, duplexed ? attr::kDuplexPageMode : attr::kSimplexPageMode, mode);
@@ -82,7 +82,7 @@ BOOL writeOrientation(DriverPdev* pdev) {
 
 BOOL writeMediaType(DriverPdev* pdev) {
   const auto type = model::first<md::NamedEntry68>(
-      modelQueryOf(pdev)(md::kMediaTypes, static_cast<uint16_t>(jobMediaType(pdev)), 5));
+      pdevModelQuery(pdev)(md::kMediaTypes, static_cast<uint16_t>(jobMediaType(pdev)), 5));
   if (!type || (type->id & kSentByName) == 0) return TRUE;
   const std::string_view name = model::fieldText(type->secondName);
   if (name.empty()) return TRUE;
@@ -103,7 +103,7 @@ std::vector<uint16_t> listOf(uint16_t count, const uint16_t* words, size_t room)
 // Sources of the optional tray groups that are not installed.
 std::vector<uint16_t> uninstalledGroupSources(DriverPdev* pdev) {
   const uint16_t installed = pdevPrivate(pdev).InstalledOption768();
-  const auto groups = model::records<md::SourceRecord>(modelQueryOf(pdev)(md::kSourceGroups, 0, 3));
+  const auto groups = model::records<md::SourceRecord>(pdevModelQuery(pdev)(md::kSourceGroups, 0, 3));
   std::vector<uint16_t> out;
   for (size_t i = installed; i < groups.size(); ++i) out.push_back(groups[i].id);
   return out;
@@ -132,7 +132,7 @@ bool rotate180(const DriverPdev* pdev) {
 }
 
 bool mediaSourceCode(DriverPdev* pdev, uint16_t source, uint8_t* code) {
-  const auto ask = modelQueryOf(pdev);
+  const auto ask = pdevModelQuery(pdev);
   auto entry = model::first<md::NamedEntry36>(ask(md::kPaperSources, source, 4));
   if (!entry) entry = model::first<md::NamedEntry36>(ask(md::kSourceGroups, source, 4));
   if (!entry || (entry->id & kNamedValueIsCode) == 0) return false;
@@ -161,7 +161,7 @@ BOOL xlMediaAttribute(DriverPdev* pdev, int code) {
 
 std::vector<uint16_t> sourcesForPaper(DriverPdev* pdev, uint16_t paper, uint16_t media) {
   if (paper == 0 || media == 0) return {};
-  const auto ask = modelQueryOf(pdev);
+  const auto ask = pdevModelQuery(pdev);
   std::vector<uint16_t> list;
   bool found = false;
   if (const auto r = model::first<md::PaperSizeRecord>(ask(md::kPaperSizes, paper, 4))) {
@@ -204,7 +204,7 @@ MediaChoice pageMediaChoice(DriverPdev* pdev, bool firstPage) {
   // The automatic tray: when several trays are assigned and exactly one of
   // them holds this paper and can feed it, that tray is taken.
   std::vector<TrayAssignment> trays;
-  for (const auto& t : model::records<TrayAssignment>(enumerateModel(pdev, kTrayAssignments))) {
+  for (const auto& t : model::records<TrayAssignment>(pdevEnumModel(pdev, kTrayAssignments))) {
     if (t.source != kAutoSource && t.source != 4 && t.source != 6) trays.push_back(t);
   }
   const bool holdsPaper = std::any_of(trays.begin(), trays.end(), [&](const auto& t) { return t.paper == c.paper; });

@@ -4,7 +4,7 @@
 #include "device_state.h"
 #include "output_channel.h"
 #include "pclxl_codes.h"
-#include "pdev_model.h"
+#include "pdev_access.h"
 #include "xl_media.h"
 #include "xl_write.h"
 
@@ -105,7 +105,7 @@ void trackCustomSize(DriverPdev* pdev, bool firstPage) {
 }
 
 BOOL writeColorBlock(DriverPdev* pdev) {
-  const auto flags = model::first<uint8_t>(modelQueryOf(pdev)(md::kColorSettings, 0, 1));
+  const auto flags = model::first<uint8_t>(pdevModelQuery(pdev)(md::kColorSettings, 0, 1));
   if (!flags || (*flags & 0x6) == 0) return TRUE;
   uint8_t block[kColorBlockCapacity];
   const size_t n = colorConfigBlock(pdev, block, sizeof(block));

@@ -1,7 +1,7 @@
 // EndPage: the page pattern some models lay over the page, the page's
 // copies, and the end of the page.
 #include "output_channel.h"
-#include "pdev_model.h"
+#include "pdev_access.h"
 #include "xl_media.h"
 #include "xl_page.h"
 #include "xl_write.h"
@@ -27,7 +27,7 @@ inline constexpr uint8_t kPatternRow = 0xAA;
 inline constexpr int kPatternSize = 8;
 
 bool wantsPagePattern(DriverPdev* pdev) {
-  const auto names = model::first<md::Option46NamesRecord>(modelQueryOf(pdev)(md::kOption46, 0, 3));
+  const auto names = model::first<md::Option46NamesRecord>(pdevModelQuery(pdev)(md::kOption46, 0, 3));
   const auto pdm = pdevPrivate(pdev);
   return names && names->afterList != 0 && (pdm.FeatureFlags2() & 0x4000) != 0 && pdm.Item46Option() == 1;
 }

@@ -2,7 +2,7 @@
 
 #include "output_channel.h"
 #include "pclxl_codes.h"
-#include "pdev_model.h"
+#include "pdev_access.h"
 #include "pjl_format.h"
 #include "pjl_header.h"
 #include "pjl_items.h"
@@ -34,7 +34,7 @@ bool jobMakesCopies(const DriverPdev* pdev) {
 // The comment of the stream header line: the model's notice (NoticeFormat
 // filled with NoticeHolder), or nothing without a holder.
 std::string streamComment(DriverPdev* pdev) {
-  const auto ask = modelQueryOf(pdev);
+  const auto ask = pdevModelQuery(pdev);
   const model::Answer holder = ask(md::kNoticeHolder, 0, 1);
   if (holder.empty() || model::answerText(holder).empty()) return {};
   pjl::ItemValue value;
@@ -52,7 +52,7 @@ std::string streamComment(DriverPdev* pdev) {
 
 uint8_t errorReportValue(DriverPdev* pdev) {
   const uint16_t mode = pdevPrivate(pdev).ErrorReportMode();
-  const auto record = model::first<md::ErrorReportModeRecord>(modelQueryOf(pdev)(md::kErrorReportModes, mode, 2));
+  const auto record = model::first<md::ErrorReportModeRecord>(pdevModelQuery(pdev)(md::kErrorReportModes, mode, 2));
   if (record && record->id == mode && (record->b & 0x1) != 0) return static_cast<uint8_t>(record->c);
   switch (mode) {
     case 2: return 2;
@@ -64,7 +64,7 @@ uint8_t errorReportValue(DriverPdev* pdev) {
 }  // namespace
 
 StreamClass streamClassOf(DriverPdev* pdev) {
-  const auto v = model::dwordAt(modelQueryOf(pdev)(md::kPclXlVersion, 0, 1), 0);
+  const auto v = model::dwordAt(pdevModelQuery(pdev)(md::kPclXlVersion, 0, 1), 0);
   if (!v) return {1, 1};
   return {static_cast<int>((*v >> 16) & 0xFF), static_cast<int>(*v & 0xFF)};
 }

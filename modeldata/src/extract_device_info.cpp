@@ -44,6 +44,18 @@ DWORD VersionOf(Query& q, uint16_t* version) {
   return ERROR_SUCCESS;
 }
 
+// Items that files older than `since` do not carry: they are answered from
+// the fixed record. False when the answer is already made (the fixed
+// record's, or 13 for a bad image): *answer holds it then.
+bool CarriedSince(Query& q, uint16_t since, DWORD* answer) {
+  uint16_t version = 0;
+  *answer = VersionOf(q, &version);
+  if (*answer != ERROR_SUCCESS) return false;
+  if (version >= since) return true;
+  *answer = GetFixedItem(q);
+  return false;
+}
+
 }  // namespace
 
 DWORD GetOption46(Query& q) {
@@ -83,10 +95,7 @@ DWORD GetOption46(Query& q) {
 }
 
 DWORD GetDeviceQueryInfo(Query& q) {
-  uint16_t version = 0;
-  const DWORD checked = VersionOf(q, &version);
-  if (checked != ERROR_SUCCESS) return checked;
-  if (version < 0x0119) return GetFixedItem(q);
+  if (DWORD answer = 0; !CarriedSince(q, 0x0119, &answer)) return answer;
   ModelItemCursor c;
   const DWORD started = BeginQueryWalk(q, c);
   if (started != ERROR_SUCCESS) return started;
@@ -113,10 +122,7 @@ DWORD GetDeviceQueryInfo(Query& q) {
 }
 
 DWORD GetErrorReportModes(Query& q) {
-  uint16_t version = 0;
-  const DWORD checked = VersionOf(q, &version);
-  if (checked != ERROR_SUCCESS) return checked;
-  if (version < 0x0113) return GetFixedItem(q);
+  if (DWORD answer = 0; !CarriedSince(q, 0x0113, &answer)) return answer;
   ModelItemCursor c;
   const DWORD started = BeginQueryWalk(q, c);
   if (started != ERROR_SUCCESS) return started;
@@ -144,10 +150,7 @@ DWORD GetErrorReportModes(Query& q) {
 }
 
 DWORD GetPjlItems(Query& q) {
-  uint16_t version = 0;
-  const DWORD checked = VersionOf(q, &version);
-  if (checked != ERROR_SUCCESS) return checked;
-  if (version < 0x012D) return GetFixedItem(q);
+  if (DWORD answer = 0; !CarriedSince(q, 0x012D, &answer)) return answer;
   ModelItemCursor c;
   const DWORD started = BeginQueryWalk(q, c);
   if (started != ERROR_SUCCESS) return started;
@@ -207,10 +210,7 @@ Record ReadPriorCheckList(const ImageView& v, uint64_t rec, uint16_t capacity) {
 }  // namespace
 
 DWORD GetPriorPrintCheck(Query& q) {
-  uint16_t version = 0;
-  const DWORD checked = VersionOf(q, &version);
-  if (checked != ERROR_SUCCESS) return checked;
-  if (version < 0x0116) return GetFixedItem(q);
+  if (DWORD answer = 0; !CarriedSince(q, 0x0116, &answer)) return answer;
   // Kinds 2 and 3 read list 1, kinds 4 and 5 list 2; kind 1 only the header.
   const int16_t selector = (q.kind == 2 || q.kind == 3) ? 1 : (q.kind == 4 || q.kind == 5) ? 2 : 0;
   ModelItemCursor c;

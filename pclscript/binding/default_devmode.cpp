@@ -5,9 +5,9 @@
 #include "binding/driver_modules.h"
 #include "binding/global_block.h"
 #include "binding/text_convert.h"
-#include "binding/ui_exports.h"
 
 #include <modeldata/working_devmode.h>
+#include <uicore/exports.h>
 
 #include <cstring>
 
@@ -53,9 +53,9 @@ BOOL BuildDefaultDevmode(const ModelData* image, HANDLE printer, void* ignored, 
     out->dmScale = 100;
     return FALSE;
   }
-  auto revise = GetProcAddressAs<UiReviseDevmodeExFn>(ui.get(), kUiReviseDevmodeEx);
+  auto revise = GetProcAddressAs<uicore::UiReviseDevmodeExFn>(ui.get(), uicore::kUiReviseDevmodeEx);
   if (revise == nullptr) return FALSE;
-  return revise(printer, const_cast<ModelData*>(call.get()), nullptr, out, kReviseDefaults) == ERROR_SUCCESS;
+  return revise(printer, call.get(), nullptr, out, uicore::kReviseModeDefaults) == ERROR_SUCCESS;
 }
 
 BOOL MergeDevmode(const ModelData* image, DEVMODEW* target, const DEVMODEW* given, void* ignored, HANDLE printer,
@@ -70,13 +70,13 @@ BOOL MergeDevmode(const ModelData* image, DEVMODEW* target, const DEVMODEW* give
 
   CallImage call(image, printer);
   LoadedModule ui(call.get() ? LoadDriverModule(printer, call.get(), kUiLibrarySlot) : nullptr);
-  auto revise = ui ? GetProcAddressAs<UiReviseDevmodeExFn>(ui.get(), kUiReviseDevmodeEx) : nullptr;
+  auto revise = ui ? GetProcAddressAs<uicore::UiReviseDevmodeExFn>(ui.get(), uicore::kUiReviseDevmodeEx) : nullptr;
   if (revise == nullptr) {
     if (target->dmPrintQuality <= 0) target->dmPrintQuality = 600;
     target->dmScale = 100;
     return FALSE;
   }
-  return revise(printer, const_cast<ModelData*>(call.get()), &copy.dm, target, kReviseMerge) == ERROR_SUCCESS;
+  return revise(printer, call.get(), &copy.dm, target, uicore::kReviseModeRevise) == ERROR_SUCCESS;
 }
 
 }  // namespace pclscript

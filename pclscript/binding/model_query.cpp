@@ -3,9 +3,9 @@
 #include "binding/driver_files.h"
 #include "binding/driver_modules.h"
 #include "binding/global_block.h"
-#include "binding/ui_exports.h"
 
 #include <modeldata/le.h>
+#include <uicore/exports.h>
 
 #include <cstring>
 
@@ -35,11 +35,10 @@ BYTE* GetModelInfoWith(HMODULE uiLibrary, const ModelData* image, HANDLE printer
   if (count) *count = 0;
   if (size) *size = 0;
   if (uiLibrary == nullptr || image == nullptr) return nullptr;
-  auto query = GetProcAddressAs<UiGetMyPrinterInfoFn>(uiLibrary, kUiGetMyPrinterInfo);
+  auto query = GetProcAddressAs<uicore::UiGetMyPrinterInfoFn>(uiLibrary, uicore::kUiGetMyPrinterInfo);
   if (query == nullptr) return nullptr;
-  auto* target = const_cast<ModelData*>(image);
   return twoCalls(
-      [&](void* out, DWORD* pcb, DWORD* pcount) { return query(printer, target, id, index, kind, out, pcb, pcount); },
+      [&](void* out, DWORD* pcb, DWORD* pcount) { return query(printer, image, id, index, kind, out, pcb, pcount); },
       count, size);
 }
 
@@ -66,12 +65,13 @@ BYTE* EnumModelInfo(HANDLE printer, HMODULE uiLibrary, const ModelData* image, i
   if (count) *count = 0;
   if (size) *size = 0;
   if (uiLibrary == nullptr || image == nullptr) return nullptr;
-  auto enumerate = GetProcAddressAs<UiEnumMyPrinterInfoFn>(uiLibrary, kUiEnumMyPrinterInfo);
+  auto enumerate = GetProcAddressAs<uicore::UiEnumMyPrinterInfoFn>(uiLibrary, uicore::kUiEnumMyPrinterInfo);
   if (enumerate == nullptr) return nullptr;
-  auto* target = const_cast<ModelData*>(image);
   return twoCalls(
-      [&](void* out, DWORD* pcb, DWORD* pcount) { return enumerate(printer, target, kind, out, pcb, pcount); }, count,
-      size);
+      [&](void* out, DWORD* pcb, DWORD* pcount) {
+        return enumerate(printer, image, static_cast<DWORD>(kind), out, pcb, pcount);
+      },
+      count, size);
 }
 
 WORD ModelInfo::word(DWORD offset) const { return has(offset, 2) ? modeldata::load_u16(block_ + offset) : 0; }

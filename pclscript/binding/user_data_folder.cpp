@@ -153,7 +153,7 @@ std::u16string windowsDirectoryFolder(const OsVersion& v) {
 }
 
 // A text item of the model (kind 1, index 0) through K9PTSP's query.
-std::u16string modelText(MdGetMyPrinterInfoFn query, const ModelData* image, WORD id) {
+std::u16string modelText(modeldata::MdGetMyPrinterInfoFn query, const ModelData* image, WORD id) {
   DWORD size = 0, count = 0;
   if (query(image, id, 0, 1, nullptr, &size, &count) != ERROR_SUCCESS || size == 0) return {};
   std::vector<char> text(size + 1, '\0');
@@ -174,7 +174,7 @@ std::u16string ProfileDataFolder() {
   return windowsDirectoryFolder(v);
 }
 
-int userDataFolder(MdGetMyPrinterInfoFn mdGetMyPrinterInfo, const ModelData* image, WCHAR* out, size_t n) {
+int userDataFolder(modeldata::MdGetMyPrinterInfoFn mdGetMyPrinterInfo, const ModelData* image, WCHAR* out, size_t n) {
   if (out == nullptr || n == 0) return 0;
   std::u16string folder = ProfileDataFolder();
   if (mdGetMyPrinterInfo != nullptr && image != nullptr) {

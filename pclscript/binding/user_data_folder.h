@@ -7,7 +7,7 @@
 // The folder is not created here.
 #pragma once
 
-#include "binding/ui_exports.h"
+#include <modeldata/exports.h>
 
 #include <string>
 
@@ -20,6 +20,6 @@ std::u16string ProfileDataFolder();
 // model and PDL names that is not empty, each followed by a backslash.
 // Without the function or the image the names are left out. 1 on success,
 // 0 when the result does not fit in n characters (out is then empty).
-int userDataFolder(MdGetMyPrinterInfoFn mdGetMyPrinterInfo, const ModelData* image, WCHAR* out, size_t n);
+int userDataFolder(modeldata::MdGetMyPrinterInfoFn mdGetMyPrinterInfo, const ModelData* image, WCHAR* out, size_t n);
 
 }  // namespace pclscript

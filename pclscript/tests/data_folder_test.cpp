@@ -1,9 +1,10 @@
 // The per-user data folder of a model, by Windows version.
-#include "binding/ui_exports.h"
 #include "binding/user_data_folder.h"
 #include "driver_set_fixture.h"
 
 #include <testing/machine_fixture.h>
+
+#include <modeldata/exports.h>
 
 #include <filesystem>
 
@@ -24,7 +25,7 @@ class DataFolderTest : public winplat::testing::MachineTest {
     machine().install_driver_file("K9PTSP.DLL");
     md_ = LoadLibraryW(u"C:\\WINDOWS\\system32\\spool\\drivers\\w32x86\\3\\K9PTSP.DLL");
     ASSERT_NE(md_, nullptr);
-    query_ = GetProcAddressAs<MdGetMyPrinterInfoFn>(md_, kMdGetMyPrinterInfo);
+    query_ = GetProcAddressAs<modeldata::MdGetMyPrinterInfoFn>(md_, modeldata::kMdGetMyPrinterInfo);
     image_ = compileModel(kModelHeader);
   }
   void TearDown() override {
@@ -40,7 +41,7 @@ class DataFolderTest : public winplat::testing::MachineTest {
   }
 
   HMODULE md_ = nullptr;
-  MdGetMyPrinterInfoFn query_ = nullptr;
+  modeldata::MdGetMyPrinterInfoFn query_ = nullptr;
   std::vector<BYTE> image_;
 };
 

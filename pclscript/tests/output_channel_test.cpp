@@ -181,3 +181,35 @@ TEST_F(OutputChannelTest, CaptureCollectsOutputInsteadOfSendingIt) {
 
 }  // namespace
 }  // namespace pclscript
+
+namespace pclscript {
+namespace {
+
+TEST(AbortPolling, EngineIsAskedAtMostEveryFiveSeconds) {
+  auto pdev = std::make_unique<DriverPdev>();
+  SURFOBJ surface{};
+  EXPECT_EQ(pollAbort(pdev.get()), 0) << "no surface known";
+  EXPECT_EQ(pdev->LastPollTime, 0u);
+
+  EXPECT_TRUE(noteSurface(pdev.get(), &surface));
+  EXPECT_NE(pdev->LastPollTime, 0u) << "a drawing call restarts the interval";
+  pdev->LastPollTime = 0;
+  EXPECT_EQ(pollAbort(pdev.get()), 0);
+  const DWORD started = pdev->LastPollTime;
+  EXPECT_NE(started, 0u) << "the first poll only starts the clock";
+  EXPECT_EQ(pollAbort(pdev.get()), 0);
+  EXPECT_EQ(pdev->LastPollTime, started) << "within 5000 ms the engine is not asked";
+
+  pdev->LastPollTime = GetTickCount() - 6000;
+  EXPECT_EQ(pollAbort(pdev.get()), 0) << "the engine reports no abort for this surface";
+  EXPECT_GE(pdev->LastPollTime, GetTickCount() - 1000) << "asking restarts the interval";
+
+  pdev->StateFlags |= kStateJobAborted;
+  const DWORD before = pdev->LastPollTime;
+  noteSurface(pdev.get(), &surface);
+  EXPECT_EQ(pdev->LastPollTime, before) << "an aborted job is not polled again";
+  EXPECT_EQ(pollAbort(pdev.get()), 0);
+}
+
+}  // namespace
+}  // namespace pclscript

@@ -1,7 +1,8 @@
 #include "pdev_fixture.h"
 
-#include "binding/ui_exports.h"
 #include "driver_set_fixture.h"
+
+#include <modeldata/exports.h>
 
 #include <cstring>
 #include <vector>
@@ -11,7 +12,7 @@ namespace {
 
 using pclscript::ModelInfo;
 
-pclscript::MdGetMyPrinterInfoFn gQuery = nullptr;
+modeldata::MdGetMyPrinterInfoFn gQuery = nullptr;
 
 ModelInfo askModelLibrary(const pclscript::DriverPdev* pdev, WORD id, WORD index, DWORD kind) {
   if (gQuery == nullptr || pdev->ModelData == nullptr) return {};
@@ -33,7 +34,7 @@ void PdevTest::SetUp() {
   machine().install_driver_file("K9PTSP.DLL");
   md_ = LoadLibraryW(u"C:\\WINDOWS\\system32\\spool\\drivers\\w32x86\\3\\K9PTSP.DLL");
   ASSERT_NE(md_, nullptr);
-  gQuery = GetProcAddressAs<pclscript::MdGetMyPrinterInfoFn>(md_, pclscript::kMdGetMyPrinterInfo);
+  gQuery = GetProcAddressAs<modeldata::MdGetMyPrinterInfoFn>(md_, modeldata::kMdGetMyPrinterInfo);
   ASSERT_NE(gQuery, nullptr);
   pclscript::setModelItemSourceForTesting(&askModelLibrary);
 

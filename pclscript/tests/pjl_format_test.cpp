@@ -79,8 +79,10 @@ TEST(PjlFormat, TextsCannotEndTheirLineOrTheirQuotedValue) {
   // Outside quotes a double quote is an ordinary character; line breaks and
   // ESC are blanked everywhere.
   EXPECT_EQ(fill("SET PAPER=%s", texts({"A\"4\nB"})), "SET PAPER=A\"4 B");
-  // ESC in the model's own format text is blanked too.
+  // ESC in the model's own format text is blanked too, also where a "%"
+  // makes it a literal.
   EXPECT_EQ(fill("SET X=1\x1B", ItemValue{}), "SET X=1 ");
+  EXPECT_EQ(fill("SET X=%\x1B", ItemValue{}), "SET X= ");
 }
 
 TEST(PjlFormat, LineIsBoundedAt1024Characters) {

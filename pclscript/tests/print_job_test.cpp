@@ -126,6 +126,33 @@ TEST_F(PrintJobFrameTest, DriverVersionCommentsComeFromTheVersionFile) {
   EXPECT_TRUE(hasLine(job, "COMMENT DriverOrgVer=\"5.00. 1 \"")) << listing(job);
 }
 
+TEST_F(PrintJobFrameTest, ModelWithoutFormatsGetsOnlyTheLanguageLine) {
+  installModel(replaceItem(sampleModelDescription(), 65, "item 65 PjlItems\n  flags=0 value=0\nend"));
+  const pclxl::Job job = print(defaultDevmode(), 1);
+  ASSERT_EQ(job.header.size(), 1u) << listing(job);
+  EXPECT_EQ(job.header[0].text, "ENTER LANGUAGE=PCLXL");
+  EXPECT_EQ(job.header[0].ending, "\n");
+  EXPECT_TRUE(job.trailer.empty()) << "no end group without its format";
+  EXPECT_EQ(job.uelCount, 3);
+}
+
+TEST_F(PrintJobFrameTest, PagePatternOfTheModelIsPaintedBeforeEndPage) {
+  installModel(replaceItem(sampleModelDescription(), 46,
+                           "item 46 Option46\n  value=1 values=[0, 1] extra=1 name=\"OFF\" name2=\"ON\"\nend"));
+  auto dm = defaultDevmode();
+  privateOf(dm).SetFeatureFlags2(privateOf(dm).FeatureFlags2() | 0x4000);
+  privateOf(dm).SetItem46Option(1);
+  const pclxl::Job job = print(dm, 1);
+  ASSERT_EQ(job.pages.size(), 1u);
+  std::vector<uint8_t> codes;
+  for (size_t i = job.pages[0].beginIndex; i <= job.pages[0].endIndex; ++i) codes.push_back(job.operations[i].code);
+  const std::vector<uint8_t> tail = {pclxl::op::BeginRastPattern, pclxl::op::ReadRastPattern,
+                                     pclxl::op::EndRastPattern, pclxl::op::SetBrushSource,
+                                     pclxl::op::Rectangle, pclxl::op::EndPage};
+  ASSERT_GE(codes.size(), tail.size());
+  EXPECT_TRUE(std::equal(tail.begin(), tail.end(), codes.end() - static_cast<long>(tail.size()))) << job.dump();
+}
+
 TEST_F(PrintJobFrameTest, DocumentNameCannotAddPjlCommands) {
   installSampleModel();
   const pclxl::Job job = print(defaultDevmode(), 1, u"Memo\r\n@PJL SET HOLD=ON\x1B%-12345X\"x");

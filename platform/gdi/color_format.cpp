@@ -1,82 +1,24 @@
 #include "gdi/color_format.h"
 
-#include "gdi/engine_palette.h"
-
-#include <bit>
-#include <limits>
+#include "gdi/engine_surface.h"
 
 namespace winplat::gdi {
 namespace {
 
-constexpr int kRed = 0, kGreen = 8, kBlue = 16;
-
-int channel(COLORREF c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
-
-int distance(COLORREF a, COLORREF b) {
-  int dr = channel(a, kRed) - channel(b, kRed);
-  int dg = channel(a, kGreen) - channel(b, kGreen);
-  int db = channel(a, kBlue) - channel(b, kBlue);
-  return dr * dr + dg * dg + db * db;
-}
-
-// A channel of 8 bits scaled into a mask, and back.
-ULONG pack_channel(int value, ULONG mask) {
-  if (mask == 0) return 0;
-  int shift = std::countr_zero(mask);
-  ULONG max = mask >> shift;
-  return ((static_cast<ULONG>(value) * max + 127) / 255) << shift;
-}
-
-int unpack_channel(ULONG pixel, ULONG mask) {
-  if (mask == 0) return 0;
-  int shift = std::countr_zero(mask);
-  ULONG max = mask >> shift;
-  return static_cast<int>(((pixel & mask) >> shift) * 255 / max);
+ULONG format_of_bpp(ULONG bpp) {
+  switch (bpp) {
+    case 1: return BMF_1BPP;
+    case 4: return BMF_4BPP;
+    case 8: return BMF_8BPP;
+    case 16: return BMF_16BPP;
+    case 24: return BMF_24BPP;
+    default: return BMF_32BPP;
+  }
 }
 
 COLORREF quad_to_rgb(const RGBQUAD& q) { return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue); }
 
 }  // namespace
-
-ULONG ColorFormat::to_device(COLORREF color) const {
-  color &= 0x00FFFFFF;
-  switch (mode) {
-    case PAL_INDEXED: {
-      ULONG best = 0;
-      int bestDistance = std::numeric_limits<int>::max();
-      for (ULONG i = 0; i < colors.size(); ++i) {
-        int d = distance(color, colors[i] & 0x00FFFFFF);
-        if (d < bestDistance) {
-          best = i;
-          bestDistance = d;
-          if (d == 0) break;
-        }
-      }
-      return best;
-    }
-    case PAL_BITFIELDS:
-      return pack_channel(channel(color, kRed), red) | pack_channel(channel(color, kGreen), green) |
-             pack_channel(channel(color, kBlue), blue);
-    case PAL_BGR:
-      return (static_cast<ULONG>(channel(color, kRed)) << 16) | (color & 0xFF00) |
-             static_cast<ULONG>(channel(color, kBlue));
-    default:
-      return color;
-  }
-}
-
-COLORREF ColorFormat::to_rgb(ULONG value) const {
-  switch (mode) {
-    case PAL_INDEXED:
-      return value < colors.size() ? (colors[value] & 0x00FFFFFF) : 0;
-    case PAL_BITFIELDS:
-      return RGB(unpack_channel(value, red), unpack_channel(value, green), unpack_channel(value, blue));
-    case PAL_BGR:
-      return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
-    default:
-      return value & 0x00FFFFFF;
-  }
-}
 
 bool ColorFormat::exact(COLORREF color) const {
   if (mode != PAL_INDEXED) return true;
@@ -87,55 +29,18 @@ bool ColorFormat::exact(COLORREF color) const {
 }
 
 ColorFormat format_of_palette(HPALETTE handle) {
-  ColorFormat format;
-  auto palette = engine::lookup_palette(handle);
-  if (!palette) return format;
-  format.mode = palette->mode == PAL_CMYK ? PAL_RGB : palette->mode;
-  format.colors = palette->colors;
-  format.red = palette->red;
-  format.green = palette->green;
-  format.blue = palette->blue;
-  return format;
+  engine::ColorLayout layout;
+  if (!engine::palette_layout(handle, layout)) return rgb_format();
+  return ColorFormat(layout);
 }
 
-ColorFormat monochrome_format() {
-  ColorFormat f;
-  f.mode = PAL_INDEXED;
-  f.colors = {0x000000, 0xFFFFFF};
-  return f;
-}
+ColorFormat default_format(ULONG bpp) { return ColorFormat(engine::default_layout(format_of_bpp(bpp))); }
 
-ColorFormat bgr_format() {
-  ColorFormat f;
-  f.mode = PAL_BGR;
-  return f;
-}
-
-ColorFormat rgb555_format() {
-  ColorFormat f;
-  f.mode = PAL_BITFIELDS;
-  f.red = 0x7C00;
-  f.green = 0x03E0;
-  f.blue = 0x001F;
-  return f;
-}
-
-ColorFormat default_indexed(ULONG bitsPerPixel) {
-  ColorFormat f;
-  f.mode = PAL_INDEXED;
-  if (bitsPerPixel == 1) return monochrome_format();
-  if (bitsPerPixel == 4) {
-    // The sixteen colours of the classic VGA palette.
-    f.colors = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
-                0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
-    return f;
-  }
-  // 8 bpp: three bits of red, three of green, two of blue.
-  for (ULONG i = 0; i < 256; ++i) {
-    ULONG r = (i >> 5) * 255 / 7, g = ((i >> 2) & 7) * 255 / 7, b = (i & 3) * 255 / 3;
-    f.colors.push_back(RGB(r, g, b));
-  }
-  return f;
+HPALETTE palette_for(const ColorFormat& format, ULONG bpp) {
+  if (format.layout() == engine::default_layout(format_of_bpp(bpp))) return nullptr;
+  std::vector<ULONG> colors = format.colors;
+  return EngCreatePalette(format.mode, static_cast<ULONG>(colors.size()), colors.empty() ? nullptr : colors.data(),
+                          format.red, format.green, format.blue);
 }
 
 size_t dib_header_bytes(const BITMAPINFOHEADER& h) {
@@ -163,6 +68,7 @@ bool format_of_dib(const BITMAPINFO* info, ColorFormat& out) {
       out = ColorFormat{};
       out.mode = PAL_INDEXED;
       for (size_t i = 0; i < entries; ++i) out.colors.push_back(quad_to_rgb(table[i]));
+      if (out.colors.empty()) out.colors.push_back(0);
       return true;
     }
     case 16:

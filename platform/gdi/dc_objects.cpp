@@ -26,6 +26,20 @@ std::shared_ptr<T> lookup_kind(HGDIOBJ handle, ObjectKind kind) {
 
 OwnedSurface::~OwnedSurface() {
   if (surface_) EngDeleteSurface(surface_);
+  if (palette_) EngDeletePalette(palette_);
+}
+
+BitmapObject::~BitmapObject() {
+  if (ownedPalette) EngDeletePalette(ownedPalette);
+}
+
+std::shared_ptr<OwnedSurface> make_owned_bitmap(SIZEL size, ULONG bpp, const ColorFormat& format) {
+  HBITMAP bitmap = EngCreateBitmap(size, 0, format_of_depth(bpp), BMF_TOPDOWN, nullptr);
+  if (!bitmap) return nullptr;
+  HSURF surface = reinterpret_cast<HSURF>(bitmap);
+  HPALETTE palette = palette_for(format, bpp);
+  if (palette) engine::set_surface_palette(surface, palette);
+  return std::make_shared<OwnedSurface>(surface, palette);
 }
 
 std::shared_ptr<LogicalPen> lookup_pen(HGDIOBJ handle) { return lookup_kind<LogicalPen>(handle, ObjectKind::Pen); }
@@ -94,6 +108,9 @@ HBITMAP insert_bitmap(std::shared_ptr<BitmapObject> bitmap) {
   BitmapObject* raw = bitmap.get();
   uintptr_t value = objects::insert(std::move(bitmap));
   raw->so.hsurf = reinterpret_cast<HSURF>(value);
+  // The engine learns colours that are not the depth's default.
+  raw->ownedPalette = palette_for(raw->format, raw->bitsPerPixel);
+  if (raw->ownedPalette) engine::set_surface_palette(raw->so.hsurf, raw->ownedPalette);
   return reinterpret_cast<HBITMAP>(value);
 }
 
@@ -103,17 +120,40 @@ std::shared_ptr<PixelSource> copy_pixels(const SURFOBJ& from, const ColorFormat&
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  HBITMAP copy = EngCreateBitmap(from.sizlBitmap, 0, from.iBitmapFormat, BMF_TOPDOWN | BMF_NOZEROINIT, nullptr);
-  auto surface = engine::lookup_surface(reinterpret_cast<HSURF>(copy));
+  auto owned = make_owned_bitmap(from.sizlBitmap, bpp, format);
+  auto surface = owned ? engine::lookup_surface(owned->get()) : nullptr;
   if (!surface) return nullptr;
   auto source = std::make_shared<PixelSource>();
-  source->surface = std::make_shared<OwnedSurface>(reinterpret_cast<HSURF>(copy));
+  source->surface = std::move(owned);
   source->format = format;
   source->monochromeDdb = monochromeDdb;
   size_t bytes = dword_row(from.sizlBitmap.cx, bpp);
   size_t fromBytes = static_cast<size_t>(from.lDelta < 0 ? -from.lDelta : from.lDelta);
   if (fromBytes < bytes) bytes = fromBytes;
   for (LONG y = 0; y < from.sizlBitmap.cy; ++y) std::memcpy(surface_row(surface->so, y), surface_row(from, y), bytes);
+  return source;
+}
+
+std::shared_ptr<PixelSource> monochrome_copy(const SURFOBJ& from, const ColorFormat& format, COLORREF background) {
+  ULONG bpp = engine::bits_per_pixel(from.iBitmapFormat);
+  if (bpp == 0 || from.iType != STYPE_BITMAP || !from.pvScan0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  ColorFormat mono = monochrome_format();
+  auto owned = make_owned_bitmap(from.sizlBitmap, 1, mono);
+  auto surface = owned ? engine::lookup_surface(owned->get()) : nullptr;
+  if (!surface) return nullptr;
+  COLORREF white = background & 0x00FFFFFF;
+  for (LONG y = 0; y < from.sizlBitmap.cy; ++y) {
+    const BYTE* in = surface_row(from, y);
+    BYTE* out = surface_row(surface->so, y);
+    for (LONG x = 0; x < from.sizlBitmap.cx; ++x) put_raw(out, x, 1, format.to_rgb(get_raw(in, x, bpp)) == white ? 1 : 0);
+  }
+  auto source = std::make_shared<PixelSource>();
+  source->surface = std::move(owned);
+  source->format = mono;
+  source->monochromeDdb = true;
   return source;
 }
 

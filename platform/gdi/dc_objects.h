@@ -21,10 +21,12 @@
 
 namespace winplat::gdi {
 
-// An engine surface this layer made and owns; deleted with the object.
+// An engine surface this layer made and owns, with the palette that tells
+// the engine its colours (when they are not its depth's default); both
+// are deleted with the object.
 class OwnedSurface {
  public:
-  explicit OwnedSurface(HSURF surface) : surface_(surface) {}
+  explicit OwnedSurface(HSURF surface, HPALETTE palette = nullptr) : surface_(surface), palette_(palette) {}
   ~OwnedSurface();
   OwnedSurface(const OwnedSurface&) = delete;
   OwnedSurface& operator=(const OwnedSurface&) = delete;
@@ -32,7 +34,12 @@ class OwnedSurface {
 
  private:
   HSURF surface_;
+  HPALETTE palette_;
 };
+
+// A new top-down engine bitmap (zeroed) of a size, depth and colours,
+// owned; null with the last error.
+std::shared_ptr<OwnedSurface> make_owned_bitmap(SIZEL size, ULONG bitsPerPixel, const ColorFormat& format);
 
 // The pixels of a pattern brush, or of a bit-block source copied for a
 // banded page: a private surface and its colours. A monochrome
@@ -105,6 +112,9 @@ class BitmapObject : public engine::Surface {
   HDC selectedInto = nullptr;     // the memory DC it is selected into
   SIZE dimension{0, 0};           // SetBitmapDimensionEx
   bool stock = false;             // the 1 x 1 bitmap of new memory DCs
+  HPALETTE ownedPalette = nullptr;  // its colours for the engine, when not the default
+
+  ~BitmapObject() override;
 };
 
 // Object kinds of the table for what this layer makes.
@@ -132,6 +142,9 @@ ULONG format_of_depth(ULONG bitsPerPixel);
 // A private copy of a surface's pixels with their colours (for pattern
 // brushes and journaled bit-block sources); null on allocation failure.
 std::shared_ptr<PixelSource> copy_pixels(const SURFOBJ& from, const ColorFormat& format, bool monochromeDdb);
+// A monochrome copy of a bitmap surface: pixels of the background colour
+// white (1), all others black (0), as GDI turns colour into monochrome.
+std::shared_ptr<PixelSource> monochrome_copy(const SURFOBJ& from, const ColorFormat& format, COLORREF background);
 
 // The stock objects, made once.
 std::shared_ptr<BitmapObject> stock_bitmap();

@@ -17,15 +17,7 @@ using namespace winplat::gdi;
 namespace {
 
 // The colours of a device-dependent bitmap of a depth.
-ColorFormat ddb_format(ULONG bpp) {
-  switch (bpp) {
-    case 1:
-    case 4:
-    case 8: return default_indexed(bpp);
-    case 16: return rgb555_format();
-    default: return bgr_format();
-  }
-}
+ColorFormat ddb_format(ULONG bpp) { return default_format(bpp); }
 
 HBITMAP make_ddb(int width, int height, ULONG bpp, ColorFormat format, const void* bits) {
   if (width == 0 || height == 0) return stock_bitmap_handle();  // as Windows: the 1 x 1 bitmap

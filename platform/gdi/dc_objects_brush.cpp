@@ -30,12 +30,11 @@ std::shared_ptr<PixelSource> dib_pattern(const BITMAPINFO* info) {
   const BITMAPINFOHEADER& h = info->bmiHeader;
   LONG width = h.biWidth, height = std::labs(h.biHeight);
   if (width <= 0 || height == 0 || width > kMaxPatternSide || height > kMaxPatternSide) return nullptr;
-  ULONG bmf = format_of_depth(h.biBitCount);
-  HBITMAP bitmap = EngCreateBitmap(SIZEL{width, height}, 0, bmf, BMF_TOPDOWN, nullptr);
-  auto surface = engine::lookup_surface(reinterpret_cast<HSURF>(bitmap));
+  auto owned = make_owned_bitmap(SIZEL{width, height}, h.biBitCount, format);
+  auto surface = owned ? engine::lookup_surface(owned->get()) : nullptr;
   if (!surface) return nullptr;
   auto source = std::make_shared<PixelSource>();
-  source->surface = std::make_shared<OwnedSurface>(reinterpret_cast<HSURF>(bitmap));
+  source->surface = std::move(owned);
   source->format = format;
   const BYTE* bits = reinterpret_cast<const BYTE*>(info) + dib_header_bytes(h);
   size_t row = dword_row(width, h.biBitCount);

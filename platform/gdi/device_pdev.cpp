@@ -47,6 +47,11 @@ std::unique_ptr<DevicePdev> DevicePdev::enable(std::shared_ptr<GraphicsDriver> d
   device->dhpdev = pdev->dhpdev_;
   device->abortCheck = std::move(setup.abortCheck);
   device->realizeBrush = pdev->driver_->hook_as<PFN_DrvRealizeBrush>(INDEX_DrvRealizeBrush);
+  device->copyBits = pdev->driver_->hook_as<PFN_DrvCopyBits>(INDEX_DrvCopyBits);
+  device->palette = pdev->devInfo_.hpalDefault;
+  device->xStyleStep = pdev->gdiInfo_.xStyleStep;
+  device->yStyleStep = pdev->gdiInfo_.yStyleStep;
+  device->denStyleStep = pdev->gdiInfo_.denStyleStep;
   return pdev;
 }
 

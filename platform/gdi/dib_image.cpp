@@ -47,12 +47,11 @@ void convert_row(const BYTE* from, ULONG fromBpp, const ColorFormat& fromFormat,
 }
 
 std::shared_ptr<PixelSource> dib_source(const DibImage& dib, LONG firstScan, LONG scans) {
-  ULONG bmf = format_of_depth(dib.bitsPerPixel);
-  HBITMAP bitmap = EngCreateBitmap(SIZEL{dib.width, dib.height}, 0, bmf, BMF_TOPDOWN, nullptr);
-  auto surface = engine::lookup_surface(reinterpret_cast<HSURF>(bitmap));
+  auto owned = make_owned_bitmap(SIZEL{dib.width, dib.height}, dib.bitsPerPixel, dib.format);
+  auto surface = owned ? engine::lookup_surface(owned->get()) : nullptr;
   if (!surface) return nullptr;
   auto source = std::make_shared<PixelSource>();
-  source->surface = std::make_shared<OwnedSurface>(reinterpret_cast<HSURF>(bitmap));
+  source->surface = std::move(owned);
   source->format = dib.format;
   for (LONG i = 0; i < scans; ++i) {
     LONG scan = firstScan + i;

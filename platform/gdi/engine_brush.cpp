@@ -34,6 +34,8 @@ BrushObject* find(const BRUSHOBJ* pbo) {
 
 }  // namespace
 
+BrushObject* find_brush(const BRUSHOBJ* pbo) { return find(pbo); }
+
 BrushObject::BrushObject(ULONG solidColor) {
   bo_.iSolidColor = solidColor;
   enroll();

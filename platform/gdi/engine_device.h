@@ -24,6 +24,14 @@ class Device : public gdi::GdiObject {
   // The driver's DrvRealizeBrush, which the engine calls when a brush
   // drawn on this device's surfaces needs its realization; may be null.
   PFN_DrvRealizeBrush realizeBrush = nullptr;
+  // The driver's DrvCopyBits, through which the engine reads and writes
+  // the pixels of a device surface it draws on; may be null.
+  PFN_DrvCopyBits copyBits = nullptr;
+  // DEVINFO.hpalDefault: the colours of the device's surfaces. Not owned.
+  HPALETTE palette = nullptr;
+  // GDIINFO's style steps: how far a cosmetic line's style advances per
+  // pixel along x and along y, in units of denStyleStep per style unit.
+  LONG xStyleStep = 0, yStyleStep = 0, denStyleStep = 0;
 };
 
 // A new device in the object table; removed again with destroy_device.

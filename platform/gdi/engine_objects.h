@@ -7,6 +7,11 @@
 
 #include <win/ddi.h>
 
+#include "gdi/engine_color.h"
+
+#include <array>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace winplat::engine {
@@ -73,6 +78,20 @@ class PathObject {
   size_t next_ = 0;
 };
 
+// The engine's own realization of a pattern brush, for drawing on targets
+// of one format: the pattern's pixels translated into target pixel values
+// (rows top first, `stride` bytes each) and, when the brush has one, its
+// mask (1 bpp, 1 where the pattern's foreground lies).
+struct EnginePattern {
+  LONG width = 0;
+  LONG height = 0;
+  ULONG bpp = 0;
+  size_t stride = 0;
+  std::vector<BYTE> bits;
+  size_t maskStride = 0;
+  std::vector<BYTE> mask;  // empty: the brush has no mask
+};
+
 // A brush as the engine hands it to drawing calls. A solid brush carries
 // its device colour; a pattern brush (iSolidColor 0xFFFFFFFF) is realized
 // on demand: BRUSHOBJ_pvGetRbrush calls DrvRealizeBrush of the driver the
@@ -94,6 +113,12 @@ class BrushObject {
   PVOID allocate(ULONG cj);
   PVOID realize();
 
+  // The engine's realization for targets of a BMF_* format, made on first
+  // use and kept with the brush; null (ERROR_INVALID_PARAMETER) for a solid
+  // brush or a pattern the engine cannot read. The driver's realization
+  // (pvRbrush) is the driver's own and the engine never draws from it.
+  const EnginePattern* engine_pattern(ULONG format);
+
  private:
   void enroll();
 
@@ -105,7 +130,53 @@ class BrushObject {
   ULONG hatch_ = 0;
   std::vector<BYTE> block_;
   bool allocated_ = false;
+  std::map<ULONG, std::unique_ptr<EnginePattern>> enginePatterns_;
 };
+
+// The engine brush behind a BRUSHOBJ, or null for one the engine did not
+// make.
+BrushObject* find_brush(const BRUSHOBJ* pbo);
+
+// The engine's 8 x 8 cell of a hatch style (HS_HORIZONTAL .. HS_DIAGCROSS),
+// one byte a row, most significant bit leftmost, 1 on the hatch lines.
+const BYTE* hatch_cell(ULONG hatch);
+
+// A colour translation from the pixel values of one colour layout to those
+// of another, as GDI hands them to drawing calls and drivers: XO_TRIVIAL
+// between equal layouts, XO_TABLE with one target value per entry from an
+// indexed source, otherwise a conversion through RGB. An indexed target
+// takes the nearest entry. Used by one thread at a time.
+class TranslationObject {
+ public:
+  TranslationObject(ColorLayout source, ColorLayout target);
+  ~TranslationObject();
+  TranslationObject(const TranslationObject&) = delete;
+  TranslationObject& operator=(const TranslationObject&) = delete;
+
+  XLATEOBJ* get() { return &xo_; }
+  const ColorLayout& source() const { return source_; }
+  const ColorLayout& target() const { return target_; }
+  // XLATEOBJ_iXlate's answer.
+  ULONG translate(ULONG value) const;
+
+ private:
+  ULONG convert(ULONG value) const;
+
+  XLATEOBJ xo_{};
+  ColorLayout source_, target_;
+  std::vector<ULONG> table_;
+  // Conversions into an indexed target search the palette: recent answers
+  // are kept by source value.
+  struct Remembered {
+    ULONG value = 0, result = 0;
+    bool used = false;
+  };
+  mutable std::array<Remembered, 1024> remembered_{};
+};
+
+// The engine translation behind an XLATEOBJ, or null for one the engine did
+// not make.
+const TranslationObject* find_translation(const XLATEOBJ* pxlo);
 
 // A world-to-device transform.
 class TransformObject {

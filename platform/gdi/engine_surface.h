@@ -23,6 +23,9 @@ class Surface : public gdi::GdiObject {
   FLONG hooks = 0;       // HOOK_* given by EngAssociateSurface
   bool banding = false;  // EngMarkBandingSurface
   std::unique_ptr<BYTE[]> ownedBits;  // null when the caller owns the bits
+  // The surface's own colour layout (set_surface_palette); null: its
+  // device's default palette, else the format's default. Not owned.
+  HPALETTE palette = nullptr;
 };
 
 // Bits per pixel of a BMF_1BPP .. BMF_32BPP format; 0 for any other.

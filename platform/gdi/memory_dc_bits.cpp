@@ -35,7 +35,7 @@ bool output_format(const BitmapObject& bitmap, BITMAPINFO* info, ColorFormat& ou
   ULONG bpp = h.biBitCount;
   if (bpp <= 8) {
     if (h.biCompression != BI_RGB || format_of_depth(bpp) == 0) return false;
-    out = bitmap.bitsPerPixel == bpp && bitmap.format.indexed() ? bitmap.format : default_indexed(bpp);
+    out = bitmap.bitsPerPixel == bpp && bitmap.format.indexed() ? bitmap.format : default_format(bpp);
     out.colors.resize(size_t{1} << bpp, 0);
     // The table follows the header, past the one-entry array of the record.
     auto* table = reinterpret_cast<RGBQUAD*>(reinterpret_cast<BYTE*>(info) + h.biSize);

@@ -15,7 +15,7 @@
 namespace winplat::gdi {
 
 enum class ObjectKind {
-  DC, Palette, Surface, Device, Other,
+  DC, Palette, Surface, Device, Font, Other,
   Pen, Brush, Region,  // the drawing objects of dc_objects.h
 };
 

@@ -4,7 +4,6 @@
 // DrvStretchBltROP; masks to DrvBitBlt with the mask surface; transparent
 // copies to DrvTransparentBlt; gradients to DrvGradientFill. What the
 // target does not hook goes to the engine's routine of the same name.
-#include "gdi/engine_xlate_object.h"
 #include "gdi/render_clip.h"
 #include "gdi/render_ops.h"
 
@@ -33,20 +32,35 @@ COLORADJUSTMENT default_adjustment() {
 }
 
 // The colours a source is read with on this target.
-std::unique_ptr<engine::XlateObject> translation(const BltSource& source, const BltOp& op, const ColorFormat& target) {
+std::unique_ptr<engine::TranslationObject> translation(const BltSource& source, const BltOp& op,
+                                                       const ColorFormat& target) {
   ColorFormat from = source.format;
-  std::optional<COLORREF> monoBackground;
   if (source.monochromeDdb && op.targetMonochromeDdb) {
-    from = monochrome_format();  // bits are copied as they are
+    from = target;  // bits are copied as they are
   } else if (source.monochromeDdb) {
     // Monochrome to colour: 0 bits take the text colour, 1 bits the
     // background colour of the destination DC.
     from.mode = PAL_INDEXED;
     from.colors = {op.state.colors.text & 0x00FFFFFF, op.state.colors.bk & 0x00FFFFFF};
-  } else if (op.targetMonochromeDdb) {
-    monoBackground = source.bkColor;  // colour to monochrome: the background colour is white
   }
-  return std::make_unique<engine::XlateObject>(from, target, monoBackground);
+  return std::make_unique<engine::TranslationObject>(from.layout(), target.layout());
+}
+
+// Colour to a monochrome bitmap: the source's background colour becomes
+// white (1), every other colour black (0). The source is read through a
+// monochrome copy made that way.
+std::optional<BltSource> to_monochrome(const BltSource& source) {
+  engine::SurfaceLock lock(source.surface);
+  SURFOBJ* so = lock.surfobj();
+  if (!so || so->iType != STYPE_BITMAP || !so->pvScan0) return std::nullopt;
+  auto copy = monochrome_copy(*so, source.format, source.bkColor);
+  if (!copy) return std::nullopt;
+  BltSource out = source;
+  out.surface = copy->surface->get();
+  out.keep = copy;
+  out.format = copy->format;
+  out.monochromeDdb = true;
+  return out;
 }
 
 std::optional<BltSource> detach(const std::optional<BltSource>& source) {
@@ -98,13 +112,15 @@ bool BltOp::play(const RenderTarget& t) const {
     return done((bitBlt ? bitBlt : EngBitBlt)(t.pso, nullptr, nullptr, clip.get(), nullptr, &d, nullptr, nullptr,
                                                pbo, &org, rop4));
   }
-  engine::SurfaceLock sourceLock(source ? source->surface : nullptr);
+  std::optional<BltSource> read = source;
+  if (read && targetMonochromeDdb && !read->monochromeDdb) read = to_monochrome(*read);
+  engine::SurfaceLock sourceLock(read ? read->surface : nullptr);
   if (!sourceLock.surfobj()) {
-    SetLastError(ERROR_INVALID_HANDLE);
+    SetLastError(read ? ERROR_INVALID_HANDLE : ERROR_NOT_SUPPORTED);
     return false;
   }
   SURFOBJ* src = sourceLock.surfobj();
-  auto xlate = translation(*source, *this, t.format);
+  auto xlate = translation(*read, *this, t.format);
   POINTL sourcePoint{sourceRect.left, sourceRect.top};
   RECTL s = sourceRect;
   switch (kind) {
@@ -143,7 +159,7 @@ bool BltOp::play(const RenderTarget& t) const {
     }
     case Kind::Transparent: {
       // The colour left out, as the source stores it.
-      ULONG key = source->format.to_device(transparentColor);
+      ULONG key = read->format.to_device(transparentColor);
       auto transparent = t.routine<PFN_DrvTransparentBlt>(INDEX_DrvTransparentBlt, HOOK_TRANSPARENTBLT);
       if (transparent) return done(transparent(t.pso, src, clip.get(), xlate->get(), &d, &s, key, 0));
       return done(EngTransparentBlt(t.pso, src, clip.get(), xlate->get(), &d, &s, key, 0));
@@ -172,7 +188,7 @@ bool GradientOp::play(const RenderTarget& t) const {
   RECTL e = offset_rect(extents, -t.origin.x, -t.origin.y);
   POINTL ditherOrigin{-t.origin.x, -t.origin.y};
   // Vertex colours are RGB: the translation goes from RGB to the target.
-  engine::XlateObject xlate(ColorFormat{}, t.format);
+  engine::TranslationObject xlate(rgb_format().layout(), t.format.layout());
   std::vector<ULONG> mesh = this->mesh;
   SetLastError(0);
   auto gradient = t.routine<PFN_DrvGradientFill>(INDEX_DrvGradientFill, HOOK_GRADIENTFILL);

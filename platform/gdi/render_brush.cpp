@@ -8,23 +8,13 @@
 namespace winplat::gdi {
 namespace {
 
-// The rows of each hatch cell, top row first, leftmost pixel in the most
-// significant bit.
-constexpr BYTE kHatchRows[HS_DDI_MAX][8] = {
-    {0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00},  // HS_HORIZONTAL
-    {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10},  // HS_VERTICAL
-    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // HS_FDIAGONAL
-    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // HS_BDIAGONAL
-    {0x10, 0x10, 0x10, 0xFF, 0x10, 0x10, 0x10, 0x10},  // HS_CROSS
-    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // HS_DIAGCROSS
-};
-
 HSURF make_hatch(int hatch) {
   HBITMAP bitmap = EngCreateBitmap(SIZEL{8, 8}, 0, BMF_1BPP, BMF_TOPDOWN, nullptr);
   auto surface = engine::lookup_surface(reinterpret_cast<HSURF>(bitmap));
   if (!surface) return nullptr;
   auto* rows = static_cast<BYTE*>(surface->so.pvScan0);
-  for (int y = 0; y < 8; ++y) rows[y * surface->so.lDelta] = kHatchRows[hatch][y];
+  const BYTE* cell = engine::hatch_cell(static_cast<ULONG>(hatch));
+  for (int y = 0; y < 8; ++y) rows[y * surface->so.lDelta] = cell[y];
   return reinterpret_cast<HSURF>(bitmap);
 }
 
@@ -121,7 +111,7 @@ bool CallBrush::dithered(COLORREF color, const RenderTarget& target) {
 void CallBrush::patterned(HSURF pattern, const ColorFormat& colors, const RenderTarget& target, ULONG hatch) {
   patternLock_ = std::make_unique<engine::SurfaceLock>(pattern);
   if (!patternLock_->surfobj()) return;
-  xlate_ = std::make_unique<engine::XlateObject>(colors, target.format);
+  xlate_ = std::make_unique<engine::TranslationObject>(colors.layout(), target.format.layout());
   brush_ = std::make_unique<engine::BrushObject>(target.pso, patternLock_->surfobj(), nullptr, xlate_->get(), hatch);
 }
 

@@ -9,7 +9,6 @@
 
 #include "gdi/dc_objects.h"
 #include "gdi/engine_objects.h"
-#include "gdi/engine_xlate_object.h"
 #include "gdi/render_target.h"
 
 #include <memory>
@@ -42,7 +41,7 @@ class CallBrush {
 
   std::unique_ptr<OwnedSurface> ditherSurface_;
   std::unique_ptr<engine::SurfaceLock> patternLock_;
-  std::unique_ptr<engine::XlateObject> xlate_;
+  std::unique_ptr<engine::TranslationObject> xlate_;
   std::unique_ptr<engine::BrushObject> brush_;
 };
 

@@ -95,7 +95,8 @@ WINPLAT_API FARPROC GetProcAddress(HMODULE handle, LPCSTR procName) {
   }
   void* address = IS_INTRESOURCE(procName)
                       ? find_ordinal(module->dl, static_cast<WORD>(reinterpret_cast<ULONG_PTR>(procName)))
-                      : find_export(module->dl, procName);
+                      : module->kind == ModuleKind::System ? find_system_export(module->dl, procName)
+                                                           : find_export(module->dl, procName);
   if (address == nullptr) {
     SetLastError(ERROR_PROC_NOT_FOUND);
     return nullptr;

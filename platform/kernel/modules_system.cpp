@@ -1,8 +1,10 @@
 #include "kernel/modules_system.h"
 
+#include "kernel/modules_exports.h"
 #include "kernel/text.h"
 
 #include <dlfcn.h>
+#include <string>
 
 namespace winplat::modules {
 namespace {
@@ -33,7 +35,16 @@ void* platform_library() {
   return handle;
 }
 
+constexpr std::string_view kRenamedPrefix = "winsys_";
+
 }  // namespace
+
+void* find_system_export(void* dl, const char* name) {
+  if (void* exact = find_export(dl, name)) return exact;
+  std::string renamed(kRenamedPrefix);
+  renamed += name;
+  return find_export(dl, renamed.c_str());
+}
 
 const SystemModule* find_system_module(std::u16string_view fileName) {
   for (const auto& system : kSystemModules) {

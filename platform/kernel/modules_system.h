@@ -23,4 +23,10 @@ const SystemModule* find_system_module(std::u16string_view fileName);
 // The module entry of a system module, made on first use.
 std::shared_ptr<Module> system_module(const SystemModule& system);
 
+// An export of a system module by its Windows name. Functions whose
+// Windows names clash with the host C library (socket, select,
+// gethostbyname ...) are linked as "winsys_<name>"; they are found by
+// the Windows name as well.
+void* find_system_export(void* dl, const char* name);
+
 }  // namespace winplat::modules

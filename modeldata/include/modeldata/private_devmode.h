@@ -426,4 +426,9 @@ inline constexpr uint32_t kPrivateSourceAndMedia = 0x4;
 inline constexpr uint32_t kItem48Value = 0x8;
 }  // namespace feature5
 
+// Bits of JobOptionFlags that the interface core sets and the driver reads.
+namespace job_option {
+inline constexpr uint16_t kAskDeptCode = 0x4;  // the department code is asked when the job starts
+}  // namespace job_option
+
 }  // namespace modeldata

@@ -112,10 +112,10 @@ TEST(EngineXlateTest, TrivialTableAndRedBlueSwap) {
   EXPECT_EQ(XLATEOBJ_iXlate(nullptr, 7), 7u);
 }
 
-TEST(EngineNotBuiltTest, DrawingCallsFailWithTheirError) {
+TEST(EngineDrawingArgumentsTest, DrawingWithoutATargetFailsWithItsError) {
   SetLastError(0xDEADBEEF);
   EXPECT_FALSE(EngBitBlt(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0xCCCC));
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CALL_NOT_IMPLEMENTED));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
 
 }  // namespace

@@ -1081,4 +1081,9 @@ WINPLAT_API FD_GLYPHSET* FONTOBJ_pfdg(FONTOBJ* pfo);
 // Strings: enumerate glyph positions when STROBJ.pgp is NULL.
 WINPLAT_API void STROBJ_vEnumStart(STROBJ* pstro);
 WINPLAT_API BOOL STROBJ_bEnum(STROBJ* pstro, ULONG* count, GLYPHPOS** glyphs);
+// As STROBJ_bEnum, for a driver that needs only the positions.
+WINPLAT_API BOOL STROBJ_bEnumPositionsOnly(STROBJ* pstro, ULONG* count, GLYPHPOS** glyphs);
+// The advance vectors (28.4 in 32.32 fixed point) of glyphs first ..
+// first + count - 1 of the string.
+WINPLAT_API BOOL STROBJ_bGetAdvanceWidths(STROBJ* pstro, ULONG first, ULONG count, POINTQF* advances);
 WINPLAT_API DWORD STROBJ_dwGetCodePage(STROBJ* pstro);

@@ -675,9 +675,10 @@ typedef int (*PFN_DrvDocumentEvent)(HANDLE printer, HDC dc, int escape, ULONG in
                                     ULONG outputSize, PVOID output);
 
 // ---------------------------------------------------------------------------
-// Drawing objects, DC state and drawing calls: one header each
+// Drawing objects, DC state, drawing calls and fonts: one header each
 // ---------------------------------------------------------------------------
 
 #include <win/gdi/objects.h>
 #include <win/gdi/state.h>
 #include <win/gdi/draw.h>
+#include <win/gdi/fonts.h>

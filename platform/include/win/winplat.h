@@ -105,3 +105,60 @@ WINPLAT_API DWORD winplat_message_box_count();
 WINPLAT_API BOOL winplat_message_box_at(DWORD index, WinplatMessageBox* box);
 // Forgets the recorded boxes and the queued answers; the responder stays.
 WINPLAT_API void winplat_clear_message_boxes();
+
+// ---- net: the machine's network for tests ----
+//
+// Names resolve from the machine alone: its computer name and "localhost"
+// give 127.0.0.1, dotted IPv4 text gives itself, and the hosts file
+// C:\WINDOWS\system32\drivers\etc\hosts adds names ("address name
+// alias..." per line). machine.ini section [Net] may say:
+//   RedirectUdp161=16161  UDP datagrams for destination port 161 go to
+//                         port 16161 instead (of the same address), and
+//                         answers from 16161 are reported as from 161, so
+//                         a test's SNMP agent runs on an unprivileged
+//                         port while the product sends to 161 as usual.
+//   HostResolver=1        names the machine does not know are asked of
+//                         the host's resolver (default: not found).
+
+// Sets RedirectUdp<port>=<hostPort> in the current machine's machine.ini
+// (hostPort 0 removes it). FALSE with ERROR_INVALID_PARAMETER for port 0,
+// ERROR_PATH_NOT_FOUND without a machine, ERROR_WRITE_FAULT when the file
+// cannot be written.
+WINPLAT_API BOOL winplat_net_redirect_udp(WORD port, WORD hostPort);
+// Adds "address name" to the machine's hosts file (UTF-8 name, dotted
+// IPv4 address). FALSE with ERROR_INVALID_PARAMETER for an empty name,
+// a name with blanks or '#', or an address that is not dotted IPv4.
+WINPLAT_API BOOL winplat_net_add_host(const char* name, const char* address);
+// Sockets this process holds open, and WSAStartup calls not yet balanced
+// by WSACleanup: tests check that every path closes and cleans up.
+WINPLAT_API DWORD winplat_net_open_sockets();
+WINPLAT_API DWORD winplat_net_startup_count();
+
+// ---- setupapi: the machine's USB printers ----
+//
+// <machine>/devices/usbprint.ini holds one section per printer:
+//   [printer1]
+//   DevicePath=\\?\usb#vid_0d2b&pid_0101#ser001#{28d78fad-5a12-11d1-ae5b-0000f803a8c2}
+//   PortNumber=1          the "Port Number" of its interface key (USB001);
+//                         no value when missing
+//   DeviceId=MFG:...;MDL:...;   the IEEE 1284 device id, as text
+//   LengthPrefix=600      optional: the length the device claims, in
+//                         place of the true one (a device that lies)
+//   LptStatus=0x18        the byte IOCTL_USBPRINT_GET_LPT_STATUS gives
+//   Present=1             0: unplugged (not listed with DIGCF_PRESENT,
+//                         cannot be opened)
+
+struct WinplatUsbPrinter {
+  const char* devicePath;  // UTF-8; NULL: made from the port number
+  DWORD portNumber;        // 0: no "Port Number" value
+  const char* deviceId;    // the id text (no length prefix)
+  BYTE lptStatus;
+  BOOL present;
+};
+
+// Adds a printer to devices/usbprint.ini. FALSE with
+// ERROR_INVALID_PARAMETER for a missing printer or id, a path that does
+// not begin with \\?\ or \\.\, or no path and no port number;
+// ERROR_ALREADY_EXISTS when a printer has that path; ERROR_PATH_NOT_FOUND
+// without a machine.
+WINPLAT_API BOOL winplat_usb_add_printer(const WinplatUsbPrinter* printer);

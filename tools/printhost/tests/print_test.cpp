@@ -132,10 +132,14 @@ TEST_F(PrinthostPrint, CopiesReachTheJobHeader) {
     print(s, 2, job);
     if (IsSkipped() || HasFatalFailure()) return;
     // The model asks for copies by COPIES or, when the printer collates,
-    // by QTY; either way the job asks for four.
+    // by QTY; uncollated copies the model does not make by job are asked
+    // of every page (PageCopies). Either way the job asks for four.
     auto copies = job.pjl_set("COPIES");
     auto qty = job.pjl_set("QTY");
-    EXPECT_TRUE(copies == std::optional<std::string>("4") || qty == std::optional<std::string>("4"))
+    const pclxl::Attribute* pageCopies =
+        job.pages.empty() ? nullptr : job.page_end_attribute(0, pclxl::attr::PageCopies);
+    EXPECT_TRUE(copies == std::optional<std::string>("4") || qty == std::optional<std::string>("4") ||
+                (pageCopies != nullptr && pageCopies->value.integer() == 4))
         << "COPIES=" << copies.value_or("(none)") << " QTY=" << qty.value_or("(none)") << "\n"
         << job.dump();
   }

@@ -22,7 +22,6 @@ constexpr int kNameBytes = 32;
 constexpr WORD kHighDefaultBoxId = 2;
 constexpr WORD kHighHasDefault = 1;
 constexpr DWORD kJobInformationAsk = 0x30000;
-constexpr WORD kJobOptionAskDeptCode = 0x4;
 
 struct Owner {
   char computer[kNameBytes] = {};
@@ -95,8 +94,8 @@ void ClearMaskedFields(PrivateDevmodeView p, DWORD mask, WORD highDefault) {
   if (mask & job_field::kSecurePassword) p.SetSecurePassword("");
   if (mask & job_field::kDeptCode) {
     p.SetDeptCode("");
-    const WORD options = p.JobOptionFlags() & ~kJobOptionAskDeptCode;
-    p.SetJobOptionFlags((mask & job_field::kDeptCounter) ? (options | kJobOptionAskDeptCode) : options);
+    const WORD options = p.JobOptionFlags() & ~modeldata::job_option::kAskDeptCode;
+    p.SetJobOptionFlags((mask & job_field::kDeptCounter) ? (options | modeldata::job_option::kAskDeptCode) : options);
   }
 }
 

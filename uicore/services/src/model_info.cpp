@@ -1,7 +1,8 @@
 #include "model_info.h"
 
-#include "driver_files.h"
 #include "owned_handles.h"
+
+#include "binding/driver_modules.h"
 
 #include <uicore/exports.h>
 
@@ -11,7 +12,7 @@ namespace uicore {
 
 DWORD GetPrinterModelInfo(HANDLE printer, const ModelData* image, WORD id, WORD index, DWORD kind, LPVOID out,
                           LPDWORD pcb, LPDWORD pcount) {
-  LoadedModule module(LoadDriverModule(printer, image, kModuleModelLibrary));
+  LoadedModule module(pclscript::LoadDriverModule(printer, image, pclscript::kModelLibrarySlot));
   if (!module) return ERROR_PROC_NOT_FOUND;
   const auto entry = GetProcAddressAs<modeldata::MdGetMyPrinterInfoFn>(module.get(), modeldata::kMdGetMyPrinterInfo);
   if (entry == nullptr) return ERROR_PROC_NOT_FOUND;

@@ -1,6 +1,7 @@
 #include "model_query.h"
 
-#include "driver_files.h"
+#include "binding/driver_files.h"
+#include "binding/driver_modules.h"
 
 #include <new>
 
@@ -30,7 +31,7 @@ CModelDataQuery::CModelDataQuery(HANDLE printer, const ModelData* image, WORD id
 CModelDataQuery::CModelDataQuery(HANDLE printer, WORD id, WORD index, DWORD kind)
     : id_(id), index_(index), kind_(kind) {
   Reset();
-  loadedImage_ = LoadModelData(printer, nullptr);
+  loadedImage_ = pclscript::LoadModelData(printer, nullptr);
   if (loadedImage_ == nullptr) return;
   BindFromPrinter(printer, loadedImage_);
 }
@@ -41,7 +42,7 @@ CModelDataQuery::~CModelDataQuery() {
   if (data_ != nullptr) GlobalFree(data_);
   data_ = nullptr;
   if (loadedModule_ != nullptr) FreeLibrary(loadedModule_);
-  FreeModelData(loadedImage_);
+  pclscript::FreeModelData(loadedImage_);
 }
 
 void CModelDataQuery::BindFrom(const ModelContext* context) {
@@ -49,7 +50,7 @@ void CModelDataQuery::BindFrom(const ModelContext* context) {
 }
 
 void CModelDataQuery::BindFromPrinter(HANDLE printer, const ModelData* image) {
-  loadedModule_ = LoadDriverModule(printer, image, kModuleModelLibrary);
+  loadedModule_ = pclscript::LoadDriverModule(printer, image, pclscript::kModelLibrarySlot);
   if (loadedModule_ == nullptr) return;
   const ModelContext context{loadedModule_, image};
   BindFrom(&context);

@@ -24,7 +24,6 @@ constexpr int kDefaultMarginLimitMm10 = 500;
 constexpr double kInchesPerTenthMillimetre = 0.003937007874015748;
 
 constexpr WORD kJobOptionRevised = 0x2;
-constexpr WORD kJobOptionAskDeptCode = 0x4;
 constexpr DWORD kDuplexNotSimplex = 0x1;
 constexpr DWORD kDeptAsked = 0x10;
 constexpr DWORD kDeptAskedAlways = 0x20;
@@ -66,7 +65,7 @@ void MarkDeptCodePrompt(const ModelContext* model, PrivateDevmodeView p, DWORD m
   DWORD flags = 0;
   if (!ReadFirstDword(model, modeldata::kDeptCodeSettings, 1, &flags)) return;
   if ((flags & kDeptAsked) && (flags & kDeptPrompt) && (IsDefaults(mode) || (flags & kDeptAskedAlways))) {
-    p.SetJobOptionFlags(p.JobOptionFlags() | kJobOptionAskDeptCode);
+    p.SetJobOptionFlags(p.JobOptionFlags() | modeldata::job_option::kAskDeptCode);
   }
 }
 

@@ -1,8 +1,9 @@
 #include "revise_export.h"
 
-#include "driver_files.h"
 #include "md_revise_call.h"
 #include "owned_handles.h"
+
+#include "binding/driver_modules.h"
 #include "printer_helpers.h"
 #include "revise_devmode.h"
 #include "working_devmode.h"
@@ -68,7 +69,7 @@ DWORD ReviseDevmodeForPrinter(HANDLE printer, const ModelData* image, DEVMODEW* 
   if (!IsWorkingShape(out)) return ERROR_INVALID_PARAMETER;
   if (mode != modeldata::kReviseModeDefaults && mode != modeldata::kReviseModeRevise) return ERROR_NOT_SUPPORTED;
   if (mode == modeldata::kReviseModeRevise && !IsWorkingShape(in)) return ERROR_INVALID_PARAMETER;
-  LoadedModule module(LoadDriverModule(printer, image, kModuleModelLibrary));
+  LoadedModule module(pclscript::LoadDriverModule(printer, image, pclscript::kModelLibrarySlot));
   if (!module) return ERROR_DLL_NOT_FOUND;
   const ModelContext context{module.get(), image};
   WorkingDevmode* workIn = mode == modeldata::kReviseModeRevise ? AsWorking(in) : nullptr;

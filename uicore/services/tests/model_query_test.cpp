@@ -1,9 +1,11 @@
 // One model question: the two-call fetch, its failures and what the
 // object owns.
-#include "driver_files.h"
 #include "driver_set_fixture.h"
 #include "model_query.h"
 #include "test_models.h"
+
+#include "binding/driver_files.h"
+#include "binding/driver_modules.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,13 @@
 
 namespace uicore::testing {
 namespace {
+
+// The driver files come from the binding helpers the graphics driver
+// shares with the interface core.
+using pclscript::FreeModelData;
+using pclscript::GetDriverDirectory;
+using pclscript::LoadDriverModule;
+using pclscript::LoadModelData;
 
 using CallsFn = DWORD (*)();
 
@@ -145,13 +154,13 @@ TEST_F(DriverFilesTest, ModulesComeFromTheDriverDirectory) {
   const std::vector<uint8_t> model = CompileModel(kTestModel);
   InstallDriverSet(model);
   Image image = MakeImage(model);
-  Module sp(LoadDriverModule(printer(), image.get(), kModuleModelLibrary));
+  Module sp(LoadDriverModule(printer(), image.get(), pclscript::kModelLibrarySlot));
   EXPECT_NE(sp.get(), nullptr);
-  Module ui(LoadDriverModule(printer(), image.get(), kModuleUiLibrary));
+  Module ui(LoadDriverModule(printer(), image.get(), pclscript::kUiLibrarySlot));
   EXPECT_NE(ui.get(), nullptr) << "the base name with \"2k.Dll\"";
   EXPECT_EQ(ui.get(), Ui()) << "the same library the test loaded";
-  EXPECT_EQ(LoadDriverModule(printer(), image.get(), kModuleExtra), nullptr) << "a missing name";
-  EXPECT_EQ(LoadDriverModule(printer(), image.get(), kModuleResources), nullptr) << "a file not installed";
+  EXPECT_EQ(LoadDriverModule(printer(), image.get(), pclscript::kExtraModuleSlot), nullptr) << "a missing name";
+  EXPECT_EQ(LoadDriverModule(printer(), image.get(), pclscript::kResourceModuleSlot), nullptr) << "a file not installed";
   EXPECT_EQ(LoadDriverModule(printer(), image.get(), 4), nullptr) << "index 4";
   EXPECT_EQ(LoadDriverModule(printer(), nullptr, 0), nullptr) << "no image";
   WCHAR folder[80];

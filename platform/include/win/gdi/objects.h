@@ -41,20 +41,14 @@
 #define WHITE_PEN 6
 #define BLACK_PEN 7
 #define NULL_PEN 8
-#define OEM_FIXED_FONT 10
-#define ANSI_FIXED_FONT 11
-#define ANSI_VAR_FONT 12
-#define SYSTEM_FONT 13
-#define DEVICE_DEFAULT_FONT 14
+// (The stock fonts, 10 to 14, 16 and 17, are in win/gdi/fonts.h.)
 #define DEFAULT_PALETTE 15
-#define SYSTEM_FIXED_FONT 16
-#define DEFAULT_GUI_FONT 17
 #define DC_BRUSH 18
 #define DC_PEN 19
 
-// SelectObject's failure value for regions.
+// SelectObject's failure value for regions. (GDI_ERROR is in
+// win/gdi/fonts.h.)
 #define HGDI_ERROR (reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(-1)))
-#define GDI_ERROR 0xFFFFFFFFL
 #define CLR_NONE 0xFFFFFFFFL
 #define CLR_DEFAULT 0xFF000000L
 

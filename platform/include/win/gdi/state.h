@@ -27,20 +27,8 @@
 #define AD_COUNTERCLOCKWISE 1
 #define AD_CLOCKWISE 2
 
-// Text alignment (SetTextAlign).
-#define TA_NOUPDATECP 0
-#define TA_UPDATECP 1
-#define TA_LEFT 0
-#define TA_RIGHT 2
-#define TA_CENTER 6
-#define TA_TOP 0
-#define TA_BOTTOM 8
-#define TA_BASELINE 24
-#define TA_RTLREADING 256
-#define TA_MASK (TA_BASELINE | TA_CENTER | TA_UPDATECP | TA_RTLREADING)
-
 // Colours and modes. The Set calls return the previous value: CLR_INVALID,
-// 0 or GDI_ERROR (SetTextAlign) for a handle that is not a DC or a value
+// 0 or GDI_ERROR (SetTextAlign, TA_* of win/gdi/fonts.h) for a handle that is not a DC or a value
 // out of range.
 WINPLAT_API COLORREF SetTextColor(HDC dc, COLORREF color);
 WINPLAT_API COLORREF GetTextColor(HDC dc);
