@@ -22,24 +22,26 @@ CallClip::CallClip(const std::optional<Region>& clip, const RECTL& bounds, const
   } else {
     region_ = Region(surface);
   }
-  make(intersect_rect(offset_rect(bounds, -target.origin.x, -target.origin.y), surface));
+  make(offset_rect(bounds, -target.origin.x, -target.origin.y), surface);
 }
 
 CallClip::CallClip(const Region& targetRegion, const RenderTarget& target) {
   region_ = targetRegion.intersect(target.bounds());
-  make(region_.bounds());
+  make(region_.bounds(), target.bounds());
 }
 
-void CallClip::make(const RECTL& bounds) {
-  bounds_ = bounds;
-  if (rect_empty(bounds)) return;
-  region_ = region_.intersect(bounds);
+void CallClip::make(const RECTL& call, const RECTL& surface) {
+  // The call is trivially clipped only when nothing of it is cut, by the
+  // clip or by the surface's edges.
+  bounds_ = intersect_rect(call, surface);
+  if (rect_empty(bounds_)) return;
+  region_ = region_.intersect(bounds_);
   if (region_.empty()) return;
   const auto& rects = region_.rects();
   const RECT& only = rects.front();
-  if (rects.size() == 1 && only.left == bounds.left && only.top == bounds.top && only.right == bounds.right &&
-      only.bottom == bounds.bottom) {
-    object_ = std::make_unique<engine::ClipObject>(engine::ClipObject::Trivial{}, bounds);
+  if (rects.size() == 1 && only.left == call.left && only.top == call.top && only.right == call.right &&
+      only.bottom == call.bottom) {
+    object_ = std::make_unique<engine::ClipObject>(engine::ClipObject::Trivial{}, bounds_);
   } else {
     object_ = std::make_unique<engine::ClipObject>(rects);
   }

@@ -29,7 +29,7 @@ class CallClip {
   const RECTL& bounds() const { return bounds_; }
 
  private:
-  void make(const RECTL& bounds);
+  void make(const RECTL& call, const RECTL& surface);
 
   Region region_;
   RECTL bounds_{0, 0, 0, 0};
