@@ -157,7 +157,10 @@ TEST_F(PrinterDrawTest, CallsTheSurfaceDoesNotHookGoToTheEngine) {
   if (!drawn && GetLastError() == ERROR_CALL_NOT_IMPLEMENTED) GTEST_SKIP() << "the engine strokes no paths yet";
   EXPECT_TRUE(drawn) << GetLastError();
   EXPECT_THAT(only(log(), {"DrvStrokePath", "DrvFillPath", "DrvStrokeAndFillPath"}), IsEmpty());
-  EXPECT_THAT(only(log(), {"DrvCopyBits pdev=1 dst"}), ElementsAre(HasSubstr(" ink=(0,0,40,40)")));
+  // Without DrvStrokeAndFillPath the fill (white) comes first, then the
+  // outline (black) on the pixels 0 .. 39 of the box.
+  EXPECT_THAT(only(log(), {"DrvCopyBits pdev=1 dst"}),
+              ElementsAre(HasSubstr(" ink=none"), HasSubstr(" ink=(0,0,40,40)")));
 }
 
 TEST_F(PrinterDrawTest, ColoursOfAMonochromeDeviceAreDitheredOnRealizing) {
