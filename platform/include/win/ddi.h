@@ -199,6 +199,8 @@ typedef struct tagDRVENABLEDATA {
 #define DCR_SOLID 0
 #define DCR_DRIVER 1
 #define DCR_HALFTONE 2
+// DrvRealizeBrush iHatch of a dithered colour: this bit and the RGB colour.
+#define RB_DITHERCOLOR 0x80000000L
 
 // ---------------------------------------------------------------------------
 // Device capabilities: GDIINFO and DEVINFO
