@@ -41,15 +41,6 @@ BOOL DrvTextOut(SURFOBJ*, STROBJ*, FONTOBJ*, CLIPOBJ*, RECTL*, RECTL*, BRUSHOBJ*
   return notBuilt();
 }
 
-// FO_HGLYPHS (0): the engine hands glyph handles; nothing is cached by mode.
-ULONG DrvGetGlyphMode(DHPDEV, FONTOBJ*) {
-  SetLastError(ERROR_NOT_SUPPORTED);
-  return 0;
-}
-
-// No font is downloaded yet, so there is nothing to release.
-void DrvDestroyFont(FONTOBJ*) {}
-
 BOOL DrvStrokePath(SURFOBJ*, PATHOBJ*, CLIPOBJ*, XFORMOBJ*, BRUSHOBJ*, POINTL*, LINEATTRS*, MIX) {
   return notBuilt();
 }

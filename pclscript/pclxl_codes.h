@@ -103,6 +103,23 @@ inline constexpr uint8_t kUnitsPerMeasure = 0x89;
 inline constexpr uint8_t kErrorReport = 0x8F;
 }  // namespace attr
 
+// Fonts and text.
+namespace op {
+inline constexpr uint8_t kBeginFontHeader = 0x4F;
+inline constexpr uint8_t kReadFontHeader = 0x50;
+inline constexpr uint8_t kEndFontHeader = 0x51;
+inline constexpr uint8_t kBeginChar = 0x52;
+inline constexpr uint8_t kReadChar = 0x53;
+inline constexpr uint8_t kEndChar = 0x54;
+}  // namespace op
+namespace attr {
+inline constexpr uint8_t kCharCode = 0xA2;
+inline constexpr uint8_t kCharDataSize = 0xA3;
+inline constexpr uint8_t kFontHeaderLength = 0xA7;
+inline constexpr uint8_t kFontName = 0xA8;
+inline constexpr uint8_t kFontFormat = 0xA9;
+}  // namespace attr
+
 // Enumerated values.
 inline constexpr uint8_t kMeasureInch = 0;
 inline constexpr uint8_t kCustomUnitsTenthMillimetre = 2;  // CustomMediaSizeUnits
