@@ -1,5 +1,6 @@
 #include "font_cache.h"
 
+#include "ddi_hooks.h"
 #include "format_text.h"
 #include "output_channel.h"
 #include "xl_write.h"
