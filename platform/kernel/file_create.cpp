@@ -1,6 +1,8 @@
 // CreateFileW: the exported edge of open_file.
+#include "kernel/device_files.h"
 #include "kernel/file_open.h"
 #include "kernel/handles.h"
+#include "kernel/text.h"
 
 #include <win/kernel.h>
 
@@ -13,6 +15,16 @@ WINPLAT_API HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shar
                                DWORD flagsAndAttributes, HANDLE templateFile) {
   (void)security;      // no access control between users of one machine
   (void)templateFile;  // extended attributes do not exist here
+  if (fileName != nullptr && devices::is_device_path(text::wview(fileName))) {
+    DWORD error = ERROR_FILE_NOT_FOUND;
+    auto device = devices::open_device(text::wview(fileName), desiredAccess, shareMode, creationDisposition, error);
+    if (!device) {
+      SetLastError(error);
+      return INVALID_HANDLE_VALUE;
+    }
+    SetLastError(ERROR_SUCCESS);
+    return handles::insert(std::move(device));
+  }
   files::Resolved path;
   DWORD error = 0;
   if (!files::resolve(fileName, path, error)) {

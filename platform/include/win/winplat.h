@@ -133,3 +133,32 @@ WINPLAT_API BOOL winplat_net_add_host(const char* name, const char* address);
 // by WSACleanup: tests check that every path closes and cleans up.
 WINPLAT_API DWORD winplat_net_open_sockets();
 WINPLAT_API DWORD winplat_net_startup_count();
+
+// ---- setupapi: the machine's USB printers ----
+//
+// <machine>/devices/usbprint.ini holds one section per printer:
+//   [printer1]
+//   DevicePath=\\?\usb#vid_0d2b&pid_0101#ser001#{28d78fad-5a12-11d1-ae5b-0000f803a8c2}
+//   PortNumber=1          the "Port Number" of its interface key (USB001);
+//                         no value when missing
+//   DeviceId=MFG:...;MDL:...;   the IEEE 1284 device id, as text
+//   LengthPrefix=600      optional: the length the device claims, in
+//                         place of the true one (a device that lies)
+//   LptStatus=0x18        the byte IOCTL_USBPRINT_GET_LPT_STATUS gives
+//   Present=1             0: unplugged (not listed with DIGCF_PRESENT,
+//                         cannot be opened)
+
+struct WinplatUsbPrinter {
+  const char* devicePath;  // UTF-8; NULL: made from the port number
+  DWORD portNumber;        // 0: no "Port Number" value
+  const char* deviceId;    // the id text (no length prefix)
+  BYTE lptStatus;
+  BOOL present;
+};
+
+// Adds a printer to devices/usbprint.ini. FALSE with
+// ERROR_INVALID_PARAMETER for a missing printer or id, a path that does
+// not begin with \\?\ or \\.\, or no path and no port number;
+// ERROR_ALREADY_EXISTS when a printer has that path; ERROR_PATH_NOT_FOUND
+// without a machine.
+WINPLAT_API BOOL winplat_usb_add_printer(const WinplatUsbPrinter* printer);
