@@ -47,8 +47,19 @@ ULONG fakeGlyphs(FONTOBJ*, ULONG mode, ULONG, HGLYPH*, PVOID* data) {
   return 1;
 }
 IFIMETRICS* fakeMetrics(FONTOBJ* fo) { return of(fo) ? of(fo)->metrics() : nullptr; }
-XFORMOBJ* fakeXform(FONTOBJ*) { return nullptr; }
-BOOL fakeApply(XFORMOBJ*, ULONG, ULONG, PVOID, PVOID) { return FALSE; }
+// The transform handle is the font itself; the driver never looks inside.
+XFORMOBJ* fakeXform(FONTOBJ* fo) {
+  FakeFont* f = of(fo);
+  return f != nullptr && f->emPixels != 0 ? reinterpret_cast<XFORMOBJ*>(f) : nullptr;
+}
+BOOL fakeApply(XFORMOBJ* xo, ULONG mode, ULONG count, PVOID in, PVOID out) {
+  if (mode != XF_LTOL || xo == nullptr) return FALSE;
+  const LONG scale = reinterpret_cast<FakeFont*>(xo)->emPixels;
+  const auto* from = static_cast<const POINTL*>(in);
+  auto* to = static_cast<POINTL*>(out);
+  for (ULONG i = 0; i < count; ++i) to[i] = {from[i].x * scale / 2048, from[i].y * scale / 2048};
+  return TRUE;
+}
 void fakeEnumStart(STROBJ*) {}
 BOOL fakeEnum(STROBJ*, ULONG* count, GLYPHPOS** glyphs) {
   *count = 0;
@@ -183,12 +194,15 @@ std::string CapturedPdev::take() {
   return out;
 }
 
-pclxl::Job decodeFragment(const std::string& bytes) {
+pclxl::Job decodeFragment(const std::string& bytes, bool inPage) {
   // BeginSession (600 dpi, inches), OpenDataSource (default, low byte
   // first); CloseDataSource, EndSession.
   static const char kOpen[] = "\xD1\x58\x02\x58\x02\xF8\x89\xC0\x00\xF8\x86\x41\xC0\x00\xF8\x88\xC0\x01\xF8\x82\x48";
   std::string stream(kOpen, sizeof(kOpen) - 1);
+  // BeginPage: Orientation portrait, MediaSize letter.
+  if (inPage) stream += std::string("\xC0\x00\xF8\x28\xC0\x00\xF8\x25\x43", 9);
   stream += bytes;
+  if (inPage) stream += "\x44";
   stream += "\x49\x42";
   pclxl::Job job;
   size_t pos = 0;

@@ -51,6 +51,9 @@ class FakeFont {
   IFIMETRICS* metrics() { return reinterpret_cast<IFIMETRICS*>(ifi_.data()); }
   std::vector<uint8_t>& file() { return file_; }
   ULONG glyphCount = 0;  // FONTOBJ_cGetAllGlyphHandles answer
+  // The font transform: font units times emPixels / unitsPerEm (2048);
+  // emPixels 0 gives the font no transform.
+  LONG emPixels = 0;
 
  private:
   FONTOBJ fo_{};
@@ -75,7 +78,7 @@ class CapturedPdev {
 
 // The captured bytes framed by a session and tokenized; structure
 // problems end up in job.problems.
-pclxl::Job decodeFragment(const std::string& bytes);
+pclxl::Job decodeFragment(const std::string& bytes, bool inPage = false);
 
 // The data of ReadFontHeader operations concatenated (the font header as
 // the printer reassembles it).
