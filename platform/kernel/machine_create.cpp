@@ -97,7 +97,10 @@ WINPLAT_API BOOL winplat_create_machine(const char* hostFolder, const WinplatMac
           << "CodePage=" << o.ansiCodePage << "\n"
           << "Country=" << o.country << "\n"
           << "Locale=" << (o.ansiCodePage == 932 ? "0x0411" : "0x0409") << "\n"
-          << "DecimalSeparator=.\n";
+          << "DecimalSeparator=.\n"
+          << "; [Net] RedirectUdp161=16161 sends UDP datagrams for port 161 to port 16161\n"
+          << "; instead (a test's SNMP agent); HostResolver=1 asks the host's resolver\n"
+          << "; for names this machine does not know.\n";
       if (!out) {
         SetLastError(ERROR_WRITE_FAULT);
         return FALSE;

@@ -128,9 +128,13 @@ WINPLAT_API int sendto(SOCKET s, const char* buffer, int length, int flags, cons
   if (!read_address(to, toLength, destination, error) || !usable_destination(destination, error)) {
     // A connected socket ignores the address altogether.
     auto socket = sockets::lookup(s);
-    if (socket && socket->connected) return send_on(s, buffer, length, flags, nullptr);
     if (!socket) return fail(WSAENOTSOCK);
-    return fail(error);
+    bool connected;
+    {
+      std::lock_guard<std::mutex> guard(socket->lock());
+      connected = socket->connected;
+    }
+    return connected ? send_on(s, buffer, length, flags, nullptr) : fail(error);
   }
   return send_on(s, buffer, length, flags, &destination);
 }

@@ -45,6 +45,11 @@ class HostTcpEcho {
   uint16_t port_ = 0;
 };
 
+// The host's own name, and whether the host's resolver gives it an IPv4
+// address (in dotted form).
+std::string host_own_name();
+bool host_resolves(const std::string& name, std::string& dotted);
+
 // A port of 127.0.0.1 nothing listens on (bound and released at once).
 uint16_t free_udp_port();
 uint16_t free_tcp_port();

@@ -83,6 +83,22 @@ TEST_F(NamesTest, UnknownNamesAreNotFound) {
   }
 }
 
+// Names the machine does not know reach the host's resolver only when
+// machine.ini allows it.
+TEST_F(NamesTest, HostResolverOnlyWhenTheMachineSaysSo) {
+  std::string name = host_own_name();
+  std::string expected;
+  if (!host_resolves(name, expected)) GTEST_SKIP() << "the host's resolver does not know its own name '" << name << "'";
+  if (lstrcmpiA(name.c_str(), "WINPLAT-PC") == 0) GTEST_SKIP() << "the host has the machine's computer name";
+  WSASetLastError(0);
+  EXPECT_EQ(gethostbyname(name.c_str()), nullptr);
+  EXPECT_EQ(WSAGetLastError(), WSAHOST_NOT_FOUND);
+  std::ofstream(machine().root() / "machine.ini", std::ios::app) << "[Net]\nHostResolver=1\n";
+  hostent* entry = gethostbyname(name.c_str());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(dotted(entry, 0), expected);
+}
+
 TEST_F(NamesTest, GethostnameIsTheComputerName) {
   char name[64];
   std::memset(name, 'x', sizeof name);
@@ -188,8 +204,8 @@ TEST_F(NamesTest, RedirectsUdpPortAndReportsTheOriginalPort) {
   ASSERT_TRUE(winplat_net_redirect_udp(162, 16262));
   ASSERT_TRUE(winplat_net_redirect_udp(161, 0));
   std::string ini = machine_ini(machine());
-  EXPECT_EQ(ini.find("RedirectUdp161"), std::string::npos) << ini;
-  EXPECT_NE(ini.find("RedirectUdp162=16262"), std::string::npos) << ini;
+  EXPECT_EQ(ini.find("\nRedirectUdp161="), std::string::npos) << ini;
+  EXPECT_NE(ini.find("\nRedirectUdp162=16262\n"), std::string::npos) << ini;
   EXPECT_NE(ini.find("ComputerName=WINPLAT-PC"), std::string::npos) << ini;
   SetLastError(0);
   EXPECT_FALSE(winplat_net_redirect_udp(0, 100));
