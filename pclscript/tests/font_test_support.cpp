@@ -60,11 +60,17 @@ BOOL fakeApply(XFORMOBJ* xo, ULONG mode, ULONG count, PVOID in, PVOID out) {
   for (ULONG i = 0; i < count; ++i) to[i] = {from[i].x * scale / 2048, from[i].y * scale / 2048};
   return TRUE;
 }
-void fakeEnumStart(STROBJ*) {}
+std::vector<std::vector<GLYPHPOS>> gBatches;
+size_t gNextBatch = 0;
+void fakeEnumStart(STROBJ*) { gNextBatch = 0; }
 BOOL fakeEnum(STROBJ*, ULONG* count, GLYPHPOS** glyphs) {
   *count = 0;
   *glyphs = nullptr;
-  return FALSE;
+  if (gNextBatch >= gBatches.size()) return FALSE;
+  auto& batch = gBatches[gNextBatch++];
+  *count = static_cast<ULONG>(batch.size());
+  *glyphs = batch.data();
+  return gNextBatch < gBatches.size();
 }
 
 const pclscript::FontServices kFake = {&fakeFile,  &fakeCount, &fakeGlyphs,    &fakeMetrics,
@@ -80,6 +86,11 @@ void put32(std::vector<uint8_t>& v, uint32_t x) {
 }
 
 }  // namespace
+
+void setEnumBatches(std::vector<std::vector<GLYPHPOS>> batches) {
+  gBatches = std::move(batches);
+  gNextBatch = 0;
+}
 
 uint16_t be16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
 uint32_t be32(const uint8_t* p) { return static_cast<uint32_t>(be16(p)) << 16 | be16(p + 2); }

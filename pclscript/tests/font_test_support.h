@@ -61,6 +61,10 @@ class FakeFont {
   std::vector<uint8_t> ifi_;
 };
 
+// The batches STROBJ_bEnum hands out for a string without a glyph array
+// (restarted by STROBJ_vEnumStart).
+void setEnumBatches(std::vector<std::vector<GLYPHPOS>> batches);
+
 // A zeroed device record with its own heap, a font cache and captured
 // output.
 class CapturedPdev {
