@@ -1,6 +1,7 @@
 #include "text_write.h"
 
 #include "font_cache.h"
+#include "image_codes.h"
 #include "output_channel.h"
 #include "xl_write.h"
 

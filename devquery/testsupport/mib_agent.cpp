@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <win/kernel.h>
+#include <win/winplat.h>
+
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 namespace devquery::testing {
 namespace {
@@ -144,11 +144,7 @@ std::string CommunityOf(const std::vector<uint8_t>& request) {
 }
 
 void RedirectSnmpTo(uint16_t port) {
-  const char* machine = std::getenv("WINPLAT_MACHINE");
-  ASSERT_NE(machine, nullptr) << "no machine folder";
-  std::ofstream ini(std::filesystem::path(machine) / "machine.ini", std::ios::app);
-  ini << "\n[Net]\nRedirectUdp161=" << port << "\n";
-  ASSERT_TRUE(ini.good());
+  ASSERT_TRUE(winplat_net_redirect_udp(161, port)) << "last error " << GetLastError();
 }
 
 }  // namespace devquery::testing

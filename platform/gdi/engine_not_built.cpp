@@ -20,20 +20,6 @@ WINPLAT_API BOOL EngTextOut(SURFOBJ*, STROBJ*, FONTOBJ*, CLIPOBJ*, RECTL*, RECTL
                             POINTL*, MIX) {
   return not_built();
 }
-WINPLAT_API BOOL EngStrokePath(SURFOBJ*, PATHOBJ*, CLIPOBJ*, XFORMOBJ*, BRUSHOBJ*, POINTL*, LINEATTRS*, MIX) {
-  return not_built();
-}
-WINPLAT_API BOOL EngStrokeAndFillPath(SURFOBJ*, PATHOBJ*, CLIPOBJ*, XFORMOBJ*, BRUSHOBJ*, LINEATTRS*, BRUSHOBJ*,
-                                      POINTL*, MIX, FLONG) {
-  return not_built();
-}
-WINPLAT_API BOOL EngLineTo(SURFOBJ*, CLIPOBJ*, BRUSHOBJ*, LONG, LONG, LONG, LONG, RECTL*, MIX) {
-  return not_built();
-}
-WINPLAT_API BOOL EngGradientFill(SURFOBJ*, CLIPOBJ*, XLATEOBJ*, TRIVERTEX*, ULONG, PVOID, ULONG, RECTL*, POINTL*,
-                                 ULONG) {
-  return not_built();
-}
 
 // Object services whose objects the engine does not make yet.
 WINPLAT_API ULONG FONTOBJ_cGetGlyphs(FONTOBJ*, ULONG, ULONG, HGLYPH*, PVOID* data) {

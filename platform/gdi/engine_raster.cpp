@@ -1,6 +1,7 @@
 // Pixel rows of bitmap surfaces, bit copies and source colour translation.
 #include "gdi/engine_raster.h"
 
+#include "gdi/engine_objects.h"
 #include "gdi/engine_surface.h"
 
 #include <algorithm>
@@ -111,15 +112,17 @@ RowCopy::RowCopy(const PixelRows& rows, LONG top, LONG bottom) {
 }
 
 ColorMap::ColorMap(XLATEOBJ* pxlo, ULONG sourceBpp, ULONG targetBpp)
-    : pxlo_(pxlo), trivial_(!pxlo || (pxlo->flXlate & XO_TRIVIAL)), mask_(value_mask(targetBpp)) {
-  if (trivial_ || sourceBpp > 8) return;
+    : pxlo_(pxlo), translation_(nullptr), trivial_(!pxlo || (pxlo->flXlate & XO_TRIVIAL)), mask_(value_mask(targetBpp)) {
+  if (trivial_) return;
+  translation_ = find_translation(pxlo);
+  if (sourceBpp > 8) return;
   table_.resize(size_t{1} << sourceBpp);
   for (size_t i = 0; i < table_.size(); ++i) table_[i] = translate(static_cast<ULONG>(i));
 }
 
 ULONG ColorMap::translate(ULONG value) const {
   if (haveLast_ && value == lastIn_) return lastOut_;
-  ULONG out = XLATEOBJ_iXlate(pxlo_, value);
+  ULONG out = translation_ ? translation_->translate(value) : XLATEOBJ_iXlate(pxlo_, value);
   if (out == 0xFFFFFFFF && mask_ != 0xFFFFFFFF) out = 0;
   out &= mask_;
   lastIn_ = value;

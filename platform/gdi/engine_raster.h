@@ -15,6 +15,8 @@
 
 namespace winplat::engine {
 
+class TranslationObject;
+
 inline ULONG read_pixel(const BYTE* row, LONG x, ULONG bpp) {
   switch (bpp) {
     case 1: return (row[x >> 3] >> (7 - (x & 7))) & 1;
@@ -135,6 +137,7 @@ class ColorMap {
   ULONG translate(ULONG value) const;
 
   XLATEOBJ* pxlo_;
+  const TranslationObject* translation_;  // the engine's object behind pxlo_, if any
   bool trivial_;
   ULONG mask_;
   std::vector<ULONG> table_;

@@ -57,6 +57,28 @@ const Rule kRules[] = {
     {op::ReadRastPattern, Where::Page, {attr::StartLine, attr::BlockHeight, attr::CompressMode},
      {attr::PadBytesMultiple, attr::BlockByteLength}, {}},
     {op::EndRastPattern, Where::Page, {}, {}, {}},
+    {op::SetBrushSource, Where::Page, {}, {},
+     {attr::RGBColor, attr::GrayLevel, attr::NullBrush, attr::PatternSelectID}},
+    {op::SetPenSource, Where::Page, {}, {},
+     {attr::RGBColor, attr::GrayLevel, attr::NullPen, attr::PatternSelectID}},
+    {op::SetPenWidth, Where::Page, {attr::PenWidth}, {}, {}},
+    {op::SetLineJoin, Where::Page, {attr::LineJoinStyle}, {}, {}},
+    {op::SetLineCap, Where::Page, {attr::LineCapStyle}, {}, {}},
+    {op::SetMiterLimit, Where::Page, {attr::MiterLength}, {}, {}},
+    {op::SetLineDash, Where::Page, {}, {attr::DashOffset}, {attr::LineDashStyle, attr::SolidLine}},
+    {op::SetCursor, Where::Page, {attr::Point}, {}, {}},
+    {op::SetClipRectangle, Where::Page, {attr::ClipRegion, attr::BoundingBox}, {}, {}},
+    {op::SetClipReplace, Where::Page, {attr::ClipRegion}, {}, {}},
+    {op::NewPath, Where::Page, {}, {}, {}},
+    {op::PaintPath, Where::Page, {}, {}, {}},
+    {op::CloseSubPath, Where::Page, {}, {}, {}},
+    {op::RectanglePath, Where::Page, {attr::BoundingBox}, {}, {}},
+    {op::LinePath, Where::Page, {}, {attr::NumberOfPoints, attr::PointType}, {attr::EndPoint, attr::NumberOfPoints}},
+    {op::LineRelPath, Where::Page, {}, {attr::NumberOfPoints, attr::PointType}, {attr::EndPoint, attr::NumberOfPoints}},
+    {op::BezierPath, Where::Page, {}, {attr::ControlPoint1, attr::ControlPoint2, attr::EndPoint, attr::PointType},
+     {attr::EndPoint, attr::NumberOfPoints}},
+    {op::BezierRelPath, Where::Page, {}, {attr::ControlPoint1, attr::ControlPoint2, attr::EndPoint, attr::PointType},
+     {attr::EndPoint, attr::NumberOfPoints}},
 };
 
 const Rule* rule_for(uint8_t code) {
@@ -183,8 +205,12 @@ void check_structure(Job& job) {
       if (!between || !inSession) job.problems.push_back(where_text(op) + " outside a page");
     }
     check_values(op, job.problems);
-    if (takes_data(op.code) && !op.data) job.problems.push_back(where_text(op) + " lacks its data");
-    if (!takes_data(op.code) && op.data) job.problems.push_back(where_text(op) + " carries data");
+    // Path runs given by NumberOfPoints carry their points as embedded data.
+    const bool pointData = (op.code == op::LinePath || op.code == op::LineRelPath || op.code == op::BezierPath ||
+                            op.code == op::BezierRelPath) &&
+                           op.find(attr::NumberOfPoints) != nullptr;
+    if ((takes_data(op.code) || pointData) && !op.data) job.problems.push_back(where_text(op) + " lacks its data");
+    if (!(takes_data(op.code) || pointData) && op.data) job.problems.push_back(where_text(op) + " carries data");
 
     switch (op.code) {
       case op::BeginSession:

@@ -10,6 +10,7 @@
 #include "testing/machine_fixture.h"
 
 #include <win/windows.h>
+#include <win/winplat.h>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,13 @@ class SnmpClientTest : public winplat::testing::MachineTest {
     MachineTest::SetUp();
     testing::RedirectSnmpTo(agent_.port());
     SetTimeout(kShortTimeoutMs);
+  }
+
+  // Every path closes its socket and balances its WSAStartup.
+  void TearDown() override {
+    EXPECT_EQ(winplat_net_open_sockets(), 0u);
+    EXPECT_EQ(winplat_net_startup_count(), 0u);
+    MachineTest::TearDown();
   }
 
   // One GetRequest of sysDescr.0; the exchange's result and how long it took.

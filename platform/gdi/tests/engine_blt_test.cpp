@@ -142,6 +142,30 @@ TEST_F(EngineBltTest, MaskChoosesForegroundOrBackgroundRop) {
   }
 }
 
+TEST_F(EngineBltTest, HatchBrushDrawsItsLinesAndItsBackgroundUnlessTransparent) {
+  // The translation gives index 0 (background) and 1 (the lines).
+  ULONG table[2] = {0x11, 0x22};
+  XLATEOBJ xlate{0, XO_TABLE, PAL_INDEXED, PAL_INDEXED, 2, table};
+  struct Row {
+    ROP4 rop4;
+    LONG originY;
+    ULONG background;
+    LONG lineRow;
+  } rows[] = {{0xF0F0, 0, 0x11, 3}, {0xAAF0, 0, 0x55, 3}, {0xF0F0, 2, 0x11, 5}, {0xAAF0, 6, 0x55, 1}};
+  for (const Row& row : rows) {
+    TestBitmap dst(16, 8, BMF_8BPP);
+    dst.fill(0x55);
+    BrushObject hatch(dst.so(), nullptr, nullptr, &xlate, HS_HORIZONTAL);
+    RECTL rect{0, 0, 16, 8};
+    POINTL origin{0, row.originY};
+    ASSERT_TRUE(EngBitBlt(dst.so(), nullptr, nullptr, nullptr, nullptr, &rect, nullptr, nullptr, hatch.get(), &origin,
+                          row.rop4));
+    for (LONG y = 0; y < 8; ++y)
+      for (LONG x = 0; x < 16; ++x)
+        ASSERT_EQ(dst.get(x, y), y == row.lineRow ? 0x22u : row.background) << "rop4 " << row.rop4 << " at " << x << "," << y;
+  }
+}
+
 TEST_F(EngineBltTest, ClipLimitsTheChangedPixels) {
   RECTL a{2, 1, 6, 3}, b{8, 1, 10, 3}, c{0, 5, 12, 6};
   ClipObject single({RECTL{3, 2, 7, 7}});
@@ -212,9 +236,7 @@ TEST_F(EngineBltTest, SourceIsTranslatedIntoTheTargetFormat) {
   for (LONG x = 0; x < 10; ++x) EXPECT_EQ(rgb.get(x, 0), table[(x % 3) == 0]) << "x " << x;
 
   // And back: a 24-bit source onto 1 bpp through a translation to indexes.
-  ULONG white = 0;
   XLATEOBJ none{0, XO_TRIVIAL, PAL_RGB, PAL_RGB, 0, nullptr};
-  (void)white;
   TestBitmap back(10, 1, BMF_1BPP);
   ASSERT_TRUE(EngCopyBits(back.so(), rgb.so(), nullptr, &none, &rect, &from));
   for (LONG x = 0; x < 10; ++x) EXPECT_EQ(back.get(x, 0), table[(x % 3) == 0] & 1u) << "x " << x;

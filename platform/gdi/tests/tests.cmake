@@ -9,3 +9,12 @@ win_add_module(gdi_fake_graphics_driver FILE FAKEGD.DLL
 win_add_module(gdi_fake_interface_driver FILE FAKEUI.DLL
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fakes/fake_interface_driver.cpp)
 add_dependencies(test_platform_gdi gdi_fake_graphics_driver gdi_fake_interface_driver)
+
+# The engine's blit benchmark: a program of its own, not a test.
+find_package(benchmark QUIET)
+if(benchmark_FOUND)
+  add_executable(bench_engine_blt ${CMAKE_CURRENT_LIST_DIR}/bench/engine_blt_benchmark.cpp)
+  target_link_libraries(bench_engine_blt PRIVATE winplat benchmark::benchmark)
+  target_include_directories(bench_engine_blt PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../..)
+  set_target_properties(bench_engine_blt PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endif()
