@@ -1,52 +1,79 @@
 #include "text_drawing.h"
 
+#include "gs_clip.h"
+#include "gs_codes.h"
+#include "gs_fill.h"
+#include "gs_setters.h"
+#include "path_gate.h"
+#include "xl_write.h"
+
 #include <win/windows.h>
 
 namespace pclscript {
 namespace {
 
-// The writers below are not part of the driver yet: each fails the way the
-// text call reports a failed drawing.
-int clipNotBuilt(DriverPdev*, CLIPOBJ*) {
-  SetLastError(ERROR_NOT_SUPPORTED);
-  return 0;
+constexpr DWORD kRopSource = 0xF0;      // rectangles: the brush as it is
+constexpr DWORD kRopGlyph = 252;        // the glyph's set pixels in the brush colour
+constexpr ULONG kPatternBrush = 0xFFFFFFFF;
+constexpr WORD kTxOpaque = 0, kTxTransparent = 1;
+
+int applyClip(DriverPdev* pdev, CLIPOBJ* clip) { return xl::xlApplyClip(pdev, clip); }
+
+BOOL fillOpaque(DriverPdev* pdev, SURFOBJ* surface, BRUSHOBJ* brush, POINTL* origin, const RECTL& rect) {
+  if (brush->iSolidColor == kPatternBrush)
+    return xl::xlFillRectBrush(pdev, surface, &rect, brush, origin, kRopSource, false) > 0;
+  return xl::xlFillRectSolid(pdev, &rect, brush->iSolidColor, kRopSource, false) > 0;
 }
-BOOL opaqueNotBuilt(DriverPdev*, SURFOBJ*, BRUSHOBJ*, POINTL*, const RECTL&) {
-  SetLastError(ERROR_NOT_SUPPORTED);
-  return FALSE;
+
+BOOL fillSolid(DriverPdev* pdev, const RECTL& rect, DWORD color) {
+  return xl::xlFillRectSolid(pdev, &rect, color, kRopSource, false) > 0;
 }
-BOOL solidNotBuilt(DriverPdev*, const RECTL&, DWORD) {
-  SetLastError(ERROR_NOT_SUPPORTED);
-  return FALSE;
+
+int setBrushColor(DriverPdev* pdev, DWORD color) { return xl::xlSetBrushColor(pdev, color); }
+int setPenColor(DriverPdev* pdev, DWORD color) { return xl::xlSetPenColor(pdev, color); }
+int nullBrush(DriverPdev* pdev) { return xl::xlNullBrush(pdev); }
+
+// Sent every time: the join cache is not consulted for stroke fonts.
+int setLineJoin(DriverPdev* pdev, BYTE join) {
+  pdev->Graphics.LineJoin = join;
+  return xl::ubyteAttribute(pdev, xl::gs::attr::kLineJoinStyle, join) &&
+         xl::writeOperator(pdev, xl::gs::op::kSetLineJoin);
 }
-int colorNotBuilt(DriverPdev*, DWORD) {
-  SetLastError(ERROR_NOT_SUPPORTED);
-  return 0;
+
+// Paint opaque and source transparent (the two differ, unlike the other
+// drawing calls), each when the page has another mode; then the ROP3.
+int setGlyphRaster(DriverPdev* pdev) {
+  if (pdev->PaintTxMode != kTxOpaque) {
+    xl::ubyteAttribute(pdev, xl::attr::kTxMode, kTxOpaque);
+    xl::writeOperator(pdev, xl::op::kSetPaintTxMode);
+    pdev->PaintTxMode = kTxOpaque;
+  }
+  if (pdev->SourceTxMode != kTxTransparent) {
+    xl::ubyteAttribute(pdev, xl::attr::kTxMode, kTxTransparent);
+    xl::writeOperator(pdev, xl::op::kSetSourceTxMode);
+    pdev->SourceTxMode = kTxTransparent;
+  }
+  xl::xlSetRop(pdev, kRopGlyph);
+  return 1;
 }
-int stateNotBuilt(DriverPdev*) {
-  SetLastError(ERROR_NOT_SUPPORTED);
-  return 0;
-}
-int joinNotBuilt(DriverPdev*, BYTE) {
-  SetLastError(ERROR_NOT_SUPPORTED);
-  return 0;
-}
+
+// The glyph image writer is not part of the driver yet: glyphs as images
+// fail the call rather than vanish from the page.
 int imageNotBuilt(DriverPdev*, FONTOBJ*, const GLYPHPOS&, CLIPOBJ*) {
   SetLastError(ERROR_NOT_SUPPORTED);
   return -1;
 }
-// A recorded job cannot take text yet: the call fails rather than leave
-// the text out of the recorded page.
-bool spoolNotBuilt(DriverPdev* pdev, BOOL* result) {
-  if ((pdev->EmfSpool & 0x1) == 0) return false;
-  SetLastError(ERROR_NOT_SUPPORTED);
-  *result = FALSE;
+
+bool recordInSpool(DriverPdev* pdev, BOOL* result) {
+  const auto recorded = xl::emfSpoolResult(pdev);
+  if (!recorded) return false;
+  *result = *recorded;
   return true;
 }
 
-const TextDrawing kDriverWriters = {&clipNotBuilt,  &opaqueNotBuilt, &solidNotBuilt, &colorNotBuilt,
-                                    &colorNotBuilt, &stateNotBuilt,  &joinNotBuilt,  &stateNotBuilt,
-                                    &imageNotBuilt, &spoolNotBuilt};
+const TextDrawing kDriverWriters = {&applyClip,   &fillOpaque,     &fillSolid,     &setBrushColor,
+                                    &setPenColor, &nullBrush,      &setLineJoin,   &setGlyphRaster,
+                                    &imageNotBuilt, &recordInSpool};
 const TextDrawing* gDrawing = &kDriverWriters;
 
 }  // namespace

@@ -1,8 +1,8 @@
 // What text output needs of the graphics-state writers (clip, rectangle
 // fills, brush and pen, transfer modes and raster operation), of the glyph
-// image writer and of the EMF spool recorder. They are reached through this
-// table; until a writer is part of the driver its entry fails with
-// ERROR_NOT_SUPPORTED, which fails the text call. Tests install recorders.
+// image writer and of the EMF spool recorder, reached through this table so
+// that tests can install recorders. The glyph image writer is not part of
+// the driver yet: its entry fails with ERROR_NOT_SUPPORTED.
 #pragma once
 
 #include "driver_pdev.h"

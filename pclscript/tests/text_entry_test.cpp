@@ -105,7 +105,7 @@ TEST_F(DrvTextOutTest, EnumeratedBatchesWriteOneTextEach) {
   EXPECT_EQ(operations(job, 0x53).size(), 50u) << "each glyph id once";
 }
 
-TEST_F(DrvTextOutTest, FailsWithoutItsWritersOrArguments) {
+TEST_F(DrvTextOutTest, DriverWritersFrameTheText) {
   std::vector<GLYPHPOS> pos = glyphs(0, 1);
   STROBJ str{};
   str.cGlyphs = 1;
@@ -114,9 +114,22 @@ TEST_F(DrvTextOutTest, FailsWithoutItsWritersOrArguments) {
   SetLastError(0xDEADBEEF);
   EXPECT_FALSE(DrvTextOut(&surface_, nullptr, font_->fontobj(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
-  SetLastError(0xDEADBEEF);
-  EXPECT_FALSE(DrvTextOut(&surface_, &str, font_->fontobj(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED)) << "the clip writer is not part of the driver yet";
+  // The driver's own writers: clip, colour, transfer modes and ROP3 before
+  // the text.
+  BRUSHOBJ brush{};
+  brush.iSolidColor = 0;
+  ASSERT_TRUE(DrvTextOut(&surface_, &str, font_->fontobj(), nullptr, nullptr, nullptr, &brush, nullptr, nullptr, 0));
+  const pclxl::Job job = decodeFragment(pdev_.take(), true);
+  ASSERT_TRUE(job.ok()) << job.dump();
+  ASSERT_EQ(operations(job, 0xA8).size(), 1u);
+  const auto rop = operations(job, 0x7B);
+  ASSERT_EQ(rop.size(), 1u);
+  EXPECT_EQ(rop[0]->find(44)->value.integer(), 252);
+  const auto source = operations(job, 0x7C);
+  ASSERT_EQ(source.size(), 1u);
+  EXPECT_EQ(source[0]->find(45)->value.integer(), 1) << "source transparent";
+  EXPECT_EQ(operations(job, 0x63).size(), 1u) << "SetBrushSource";
+  EXPECT_LT(rop[0]->offset, operations(job, 0xA8)[0]->offset);
   // No page open: nothing is drawn and the call succeeds.
   pdev_.get()->StateFlags &= ~kStatePageOpen;
   EXPECT_TRUE(DrvTextOut(&surface_, &str, font_->fontobj(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
