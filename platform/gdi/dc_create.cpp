@@ -50,7 +50,10 @@ HDC create_printer_dc(LPCWSTR device, const DEVMODEW* devmode) {
   SetLastError(0);
   bool enabled = enable_driver(*dc, std::move(mode));
   DWORD error = GetLastError();
-  if (enabled) dc->handle = reinterpret_cast<HDC>(objects::insert(dc));
+  if (enabled) {
+    dc->select_defaults();
+    dc->handle = reinterpret_cast<HDC>(objects::insert(dc));
+  }
   // CREATEDCPOST lets the interface driver release what it gave; the hdc
   // is NULL when the DC could not be made.
   dc->event(DOCUMENTEVENT_CREATEDCPOST, sizeof(given), &given);

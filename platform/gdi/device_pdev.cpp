@@ -42,6 +42,7 @@ std::unique_ptr<DevicePdev> DevicePdev::enable(std::shared_ptr<GraphicsDriver> d
     if (GetLastError() == 0) SetLastError(ERROR_GEN_FAILURE);
     return nullptr;
   }
+  pdev->patterns_.assign(patterns, patterns + kPatternCount);
   auto device = engine::lookup_device(pdev->hdev_);
   device->dhpdev = pdev->dhpdev_;
   device->abortCheck = std::move(setup.abortCheck);

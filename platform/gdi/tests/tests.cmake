@@ -5,7 +5,7 @@ if(NOT WINPLAT_TESTS)
 endif()
 
 win_add_module(gdi_fake_graphics_driver FILE FAKEGD.DLL
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fakes/fake_graphics_driver.cpp)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fakes/fake_graphics_driver.cpp ${CMAKE_CURRENT_LIST_DIR}/fakes/fake_drawing.cpp)
 win_add_module(gdi_fake_interface_driver FILE FAKEUI.DLL
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fakes/fake_interface_driver.cpp)
 add_dependencies(test_platform_gdi gdi_fake_graphics_driver gdi_fake_interface_driver)

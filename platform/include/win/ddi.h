@@ -199,6 +199,8 @@ typedef struct tagDRVENABLEDATA {
 #define DCR_SOLID 0
 #define DCR_DRIVER 1
 #define DCR_HALFTONE 2
+// DrvRealizeBrush iHatch of a dithered colour: this bit and the RGB colour.
+#define RB_DITHERCOLOR 0x80000000L
 
 // ---------------------------------------------------------------------------
 // Device capabilities: GDIINFO and DEVINFO
@@ -1008,7 +1010,10 @@ WINPLAT_API FD_GLYPHSET* EngComputeGlyphSet(INT codePage, INT first, INT count);
 // the spooler's job being deleted); the driver should stop drawing.
 WINPLAT_API BOOL EngCheckAbort(SURFOBJ* pso);
 
-// Drawing by the engine (not built yet: fail with ERROR_CALL_NOT_IMPLEMENTED).
+// Drawing by the engine: bitmaps are drawn in place; a device surface is
+// read into a stand-in bitmap through its driver's DrvCopyBits (which it
+// must hook), drawn on, and written back through DrvCopyBits under the clip.
+// Bad arguments fail with ERROR_INVALID_PARAMETER.
 WINPLAT_API BOOL EngBitBlt(SURFOBJ* psoTrg, SURFOBJ* psoSrc, SURFOBJ* psoMask, CLIPOBJ* pco, XLATEOBJ* pxlo,
                            RECTL* prclTrg, POINTL* pptlSrc, POINTL* pptlMask, BRUSHOBJ* pbo, POINTL* pptlBrush,
                            ROP4 rop4);
