@@ -1,10 +1,11 @@
 // EngBitBlt and EngCopyBits: 1:1 transfers with every ROP4 between
 // bitmaps of any format, through a mask, a brush and a clip; a source on
 // the target's own bits reads the pixels as they were before the call.
+#include "gdi/engine_blt.h"
+
 #include <win/ddi.h>
 #include <win/kernel.h>
 
-#include "gdi/engine_blt.h"
 #include "gdi/engine_raster_target.h"
 
 namespace winplat::engine {
@@ -80,8 +81,7 @@ using namespace winplat;
 WINPLAT_API BOOL EngBitBlt(SURFOBJ* psoTrg, SURFOBJ* psoSrc, SURFOBJ* psoMask, CLIPOBJ* pco, XLATEOBJ* pxlo,
                            RECTL* prclTrg, POINTL* pptlSrc, POINTL* pptlMask, BRUSHOBJ* pbo, POINTL* pptlBrush,
                            ROP4 rop4) {
-  return engine::bit_blt(psoTrg, psoSrc, psoMask, pco, pxlo, prclTrg, pptlSrc, pptlMask, pbo, pptlBrush,
-                         rop4 & 0xFFFF);
+  return engine::bit_blt(psoTrg, psoSrc, psoMask, pco, pxlo, prclTrg, pptlSrc, pptlMask, pbo, pptlBrush, rop4 & 0xFFFF);
 }
 
 WINPLAT_API BOOL EngCopyBits(SURFOBJ* psoDest, SURFOBJ* psoSrc, CLIPOBJ* pco, XLATEOBJ* pxlo, RECTL* prclDest,

@@ -7,12 +7,12 @@
 
 #include <win/ddi.h>
 
+#include <functional>
+#include <vector>
+
 #include "gdi/engine_raster.h"
 #include "gdi/engine_raster_brush.h"
 #include "gdi/engine_raster_clip.h"
-
-#include <functional>
-#include <vector>
 
 namespace winplat::engine {
 
@@ -22,8 +22,8 @@ using RowFill = std::function<void(LONG y, LONG x0, LONG x1, BYTE* row)>;
 struct RasterJob {
   const PixelRows* target = nullptr;
   BYTE fg = 0xCC, bg = 0xCC;
-  RowFill source;  // the S operand, when the ROP4 reads it
-  RowFill mask;    // the mask, when the two ROP3s differ; else the brush's
+  RowFill source;                // the S operand, when the ROP4 reads it
+  RowFill mask;                  // the mask, when the two ROP3s differ; else the brush's
   BrushSource* brush = nullptr;  // the P operand, when the ROP4 reads it
 };
 

@@ -1,8 +1,7 @@
 // The row loop of the engine's raster pipeline and its 1:1 operand fills.
-#include "gdi/engine_blt.h"
-
 #include <win/kernel.h>
 
+#include "gdi/engine_blt.h"
 #include "gdi/engine_raster_rop.h"
 #include "gdi/engine_surface.h"
 

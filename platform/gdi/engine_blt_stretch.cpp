@@ -9,12 +9,12 @@
 #include <win/ddi.h>
 #include <win/kernel.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "gdi/engine_blt.h"
 #include "gdi/engine_objects.h"
 #include "gdi/engine_raster_target.h"
-
-#include <algorithm>
-#include <cstdlib>
 
 namespace winplat::engine {
 namespace {
@@ -25,9 +25,9 @@ constexpr int64_t kMaxExtent = int64_t{1} << 30;
 
 // The ordered-dither screen of HALFTONE onto 1 bpp, levels 0 .. 63.
 constexpr BYTE kBayer[8][8] = {
-    {0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26}, {12, 44, 4, 36, 14, 46, 6, 38},
-    {60, 28, 52, 20, 62, 30, 54, 22}, {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
-    {15, 47, 7, 39, 13, 45, 5, 37},  {63, 31, 55, 23, 61, 29, 53, 21},
+    {0, 32, 8, 40, 2, 34, 10, 42},    {48, 16, 56, 24, 50, 18, 58, 26}, {12, 44, 4, 36, 14, 46, 6, 38},
+    {60, 28, 52, 20, 62, 30, 54, 22}, {3, 35, 11, 43, 1, 33, 9, 41},    {51, 19, 59, 27, 49, 17, 57, 25},
+    {15, 47, 7, 39, 13, 45, 5, 37},   {63, 31, 55, 23, 61, 29, 53, 21},
 };
 
 BOOL invalid() {
@@ -293,18 +293,18 @@ BOOL stretch_blt(SURFOBJ* psoDest, SURFOBJ* psoSrc, SURFOBJ* psoMask, CLIPOBJ* p
 using namespace winplat;
 
 WINPLAT_API BOOL EngStretchBlt(SURFOBJ* psoDest, SURFOBJ* psoSrc, SURFOBJ* psoMask, CLIPOBJ* pco, XLATEOBJ* pxlo,
-                               COLORADJUSTMENT*, POINTL* pptlHTOrg, RECTL* prclDest, RECTL* prclSrc,
-                               POINTL* pptlMask, ULONG iMode) {
+                               COLORADJUSTMENT*, POINTL* pptlHTOrg, RECTL* prclDest, RECTL* prclSrc, POINTL* pptlMask,
+                               ULONG iMode) {
   ROP4 rop4 = psoMask ? 0xAACC : 0xCCCC;
   return engine::stretch_blt(psoDest, psoSrc, psoMask, pco, pxlo, pptlHTOrg, prclDest, prclSrc, pptlMask, iMode,
                              nullptr, rop4, nullptr);
 }
 
-WINPLAT_API BOOL EngStretchBltROP(SURFOBJ* psoDest, SURFOBJ* psoSrc, SURFOBJ* psoMask, CLIPOBJ* pco,
-                                  XLATEOBJ* pxlo, COLORADJUSTMENT*, POINTL* pptlHTOrg, RECTL* prclDest,
-                                  RECTL* prclSrc, POINTL* pptlMask, ULONG iMode, BRUSHOBJ* pbo, DWORD rop4) {
-  return engine::stretch_blt(psoDest, psoSrc, psoMask, pco, pxlo, pptlHTOrg, prclDest, prclSrc, pptlMask, iMode,
-                             pbo, rop4 & 0xFFFF, nullptr);
+WINPLAT_API BOOL EngStretchBltROP(SURFOBJ* psoDest, SURFOBJ* psoSrc, SURFOBJ* psoMask, CLIPOBJ* pco, XLATEOBJ* pxlo,
+                                  COLORADJUSTMENT*, POINTL* pptlHTOrg, RECTL* prclDest, RECTL* prclSrc,
+                                  POINTL* pptlMask, ULONG iMode, BRUSHOBJ* pbo, DWORD rop4) {
+  return engine::stretch_blt(psoDest, psoSrc, psoMask, pco, pxlo, pptlHTOrg, prclDest, prclSrc, pptlMask, iMode, pbo,
+                             rop4 & 0xFFFF, nullptr);
 }
 
 WINPLAT_API BOOL EngTransparentBlt(SURFOBJ* psoDst, SURFOBJ* psoSrc, CLIPOBJ* pco, XLATEOBJ* pxlo, RECTL* prclDst,

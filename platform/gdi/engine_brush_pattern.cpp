@@ -88,7 +88,8 @@ const EnginePattern* BrushObject::engine_pattern(ULONG format) {
   }
   for (LONG y = 0; y < source.height; ++y) {
     BYTE* row = pattern->bits.data() + pattern->stride * static_cast<size_t>(y);
-    BYTE* maskRow = pattern->mask.empty() ? nullptr : pattern->mask.data() + pattern->maskStride * static_cast<size_t>(y);
+    BYTE* maskRow =
+        pattern->mask.empty() ? nullptr : pattern->mask.data() + pattern->maskStride * static_cast<size_t>(y);
     for (LONG x = 0; x < source.width; ++x) {
       ULONG value = source.get(x, y);
       write_pixel(row, x, bpp, map(value));

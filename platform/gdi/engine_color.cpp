@@ -2,11 +2,11 @@
 // values and RGB colours.
 #include "gdi/engine_color.h"
 
+#include <bit>
+
 #include "gdi/engine_device.h"
 #include "gdi/engine_palette.h"
 #include "gdi/engine_surface.h"
-
-#include <bit>
 
 namespace winplat::engine {
 namespace {
@@ -80,9 +80,7 @@ ColorLayout default_layout(ULONG format) {
       layout.green = 0x03E0;
       layout.blue = 0x001F;
       break;
-    default:
-      layout.mode = PAL_BGR;
-      break;
+    default: layout.mode = PAL_BGR; break;
   }
   return layout;
 }
@@ -116,15 +114,12 @@ bool set_surface_palette(HSURF handle, HPALETTE palette) {
 
 ULONG layout_to_rgb(const ColorLayout& layout, ULONG value) {
   switch (layout.mode) {
-    case PAL_INDEXED:
-      return value < layout.colors.size() ? layout.colors[value] & 0xFFFFFF : 0;
+    case PAL_INDEXED: return value < layout.colors.size() ? layout.colors[value] & 0xFFFFFF : 0;
     case PAL_BITFIELDS:
       return make_rgb(channel_to_8(value, layout.red), channel_to_8(value, layout.green),
                       channel_to_8(value, layout.blue));
-    case PAL_RGB:
-      return value & 0xFFFFFF;
-    default:
-      return swap_red_blue(value & 0xFFFFFF);
+    case PAL_RGB: return value & 0xFFFFFF;
+    default: return swap_red_blue(value & 0xFFFFFF);
   }
 }
 
@@ -148,10 +143,8 @@ ULONG layout_from_rgb(const ColorLayout& layout, ULONG rgb) {
     case PAL_BITFIELDS:
       return channel_from_8(red_of(rgb), layout.red) | channel_from_8(green_of(rgb), layout.green) |
              channel_from_8(blue_of(rgb), layout.blue);
-    case PAL_RGB:
-      return rgb & 0xFFFFFF;
-    default:
-      return swap_red_blue(rgb & 0xFFFFFF);
+    case PAL_RGB: return rgb & 0xFFFFFF;
+    default: return swap_red_blue(rgb & 0xFFFFFF);
   }
 }
 

@@ -17,9 +17,9 @@
 namespace winplat::engine {
 
 struct ColorLayout {
-  ULONG mode = PAL_BGR;                 // PAL_INDEXED, PAL_BITFIELDS, PAL_RGB or PAL_BGR
-  std::vector<ULONG> colors;            // PAL_INDEXED: 0x00BBGGRR per entry
-  FLONG red = 0, green = 0, blue = 0;   // PAL_BITFIELDS: the channel masks
+  ULONG mode = PAL_BGR;                // PAL_INDEXED, PAL_BITFIELDS, PAL_RGB or PAL_BGR
+  std::vector<ULONG> colors;           // PAL_INDEXED: 0x00BBGGRR per entry
+  FLONG red = 0, green = 0, blue = 0;  // PAL_BITFIELDS: the channel masks
 
   bool operator==(const ColorLayout&) const = default;
 };

@@ -1,11 +1,12 @@
 // EngFillPath: fills the closed subpaths of a path (open ones are closed
 // for the fill) by the alternate or the winding rule, with a brush and a
 // mix, through the clip.
+#include "gdi/engine_fill.h"
+
 #include <win/ddi.h>
 #include <win/kernel.h>
 
 #include "gdi/engine_blt.h"
-#include "gdi/engine_fill.h"
 #include "gdi/engine_fill_paint.h"
 #include "gdi/engine_fill_path.h"
 #include "gdi/engine_fill_scan.h"
@@ -29,8 +30,7 @@ BOOL fill_polygons(SURFOBJ* pso, const std::vector<Polygon>& polygons, CLIPOBJ* 
   return target.finish(pco);
 }
 
-BOOL fill_path(SURFOBJ* pso, PATHOBJ* ppo, CLIPOBJ* pco, BRUSHOBJ* pbo, const POINTL* origin, MIX mix,
-               FLONG options) {
+BOOL fill_path(SURFOBJ* pso, PATHOBJ* ppo, CLIPOBJ* pco, BRUSHOBJ* pbo, const POINTL* origin, MIX mix, FLONG options) {
   if (!valid_target(pso) || !ppo) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;

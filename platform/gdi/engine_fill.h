@@ -4,9 +4,9 @@
 
 #include <win/ddi.h>
 
-#include "gdi/engine_fill_scan.h"
-
 #include <vector>
+
+#include "gdi/engine_fill_scan.h"
 
 namespace winplat::engine {
 
@@ -14,7 +14,6 @@ namespace winplat::engine {
 BOOL fill_polygons(SURFOBJ* pso, const std::vector<Polygon>& polygons, CLIPOBJ* pco, BRUSHOBJ* pbo,
                    const POINTL* origin, MIX mix, bool winding);
 // EngFillPath's work.
-BOOL fill_path(SURFOBJ* pso, PATHOBJ* ppo, CLIPOBJ* pco, BRUSHOBJ* pbo, const POINTL* origin, MIX mix,
-               FLONG options);
+BOOL fill_path(SURFOBJ* pso, PATHOBJ* ppo, CLIPOBJ* pco, BRUSHOBJ* pbo, const POINTL* origin, MIX mix, FLONG options);
 
 }  // namespace winplat::engine

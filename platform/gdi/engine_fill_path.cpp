@@ -41,8 +41,8 @@ void flatten_bezier(POINTFIX p0, POINTFIX p1, POINTFIX p2, POINTFIX p3, std::vec
     }
     double t = static_cast<double>(i) / n, u = 1.0 - t;
     double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-    out.push_back(POINTFIX{to_fix(a * p0.x + b * p1.x + c * p2.x + d * p3.x),
-                           to_fix(a * p0.y + b * p1.y + c * p2.y + d * p3.y)});
+    out.push_back(
+        POINTFIX{to_fix(a * p0.x + b * p1.x + c * p2.x + d * p3.x), to_fix(a * p0.y + b * p1.y + c * p2.y + d * p3.y)});
   }
 }
 

@@ -18,8 +18,8 @@ int64_t floor_div(Wide a, Wide b) {
 int64_t ceil_div(Wide a, Wide b) { return -floor_div(-a, b); }
 
 struct Edge {
-  int64_t xa, ya, xb, yb;  // 28.4, ya < yb
-  int dir;                 // +1 downwards, -1 upwards
+  int64_t xa, ya, xb, yb;    // 28.4, ya < yb
+  int dir;                   // +1 downwards, -1 upwards
   int64_t firstRow, endRow;  // rows whose centre lies in [ya, yb)
 };
 

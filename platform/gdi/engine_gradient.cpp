@@ -8,19 +8,21 @@
 #include <win/ddi.h>
 #include <win/kernel.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "gdi/engine_blt.h"
 #include "gdi/engine_fill_scan.h"
 #include "gdi/engine_objects.h"
 #include "gdi/engine_raster_target.h"
 
-#include <algorithm>
-#include <memory>
-
 namespace winplat::engine {
 namespace {
 
-// More vertices or meshes than this in one call are refused.
+// More vertices or meshes than this in one call are refused, and so are
+// vertices beyond the 27-bit coordinate space of device coordinates.
 constexpr ULONG kMaxElements = 1u << 24;
+constexpr LONG kMaxCoordinate = 1 << 27;
 
 BOOL invalid() {
   SetLastError(ERROR_INVALID_PARAMETER);
@@ -97,8 +99,8 @@ void shade_triangle(const TRIVERTEX& v0, const TRIVERTEX& v1, const TRIVERTEX& v
   int64_t area = (int64_t{v1.x} - v0.x) * (int64_t{v2.y} - v0.y) - (int64_t{v2.x} - v0.x) * (int64_t{v1.y} - v0.y);
   if (area == 0) return;
   Channels c0 = channels(v0), c1 = channels(v1), c2 = channels(v2);
-  std::vector<Polygon> triangle{{POINTFIX{LTOFX(v0.x), LTOFX(v0.y)}, POINTFIX{LTOFX(v1.x), LTOFX(v1.y)},
-                                 POINTFIX{LTOFX(v2.x), LTOFX(v2.y)}}};
+  std::vector<Polygon> triangle{
+      {POINTFIX{LTOFX(v0.x), LTOFX(v0.y)}, POINTFIX{LTOFX(v1.x), LTOFX(v1.y)}, POINTFIX{LTOFX(v2.x), LTOFX(v2.y)}}};
   auto cross = [](const TRIVERTEX& a, const TRIVERTEX& b, int64_t x, int64_t y) {
     return (a.x - x) * (b.y - y) - (b.x - x) * (a.y - y);
   };
@@ -111,7 +113,11 @@ void shade_triangle(const TRIVERTEX& v0, const TRIVERTEX& v1, const TRIVERTEX& v
         w2 = -w2;
       }
       int64_t a = area < 0 ? -area : area;
-      auto blend = [&](int64_t u, int64_t v, int64_t w) { return (w0 * u + w1 * v + w2 * w + a / 2) / a; };
+      // Weights reach 2^57 at the largest coordinates: sum in 128 bits.
+      auto blend = [&](int64_t u, int64_t v, int64_t w) {
+        __int128 sum = static_cast<__int128>(w0) * u + static_cast<__int128>(w1) * v + static_cast<__int128>(w2) * w;
+        return static_cast<int64_t>((sum + a / 2) / a);
+      };
       return rgb_of(blend(c0.r, c1.r, c2.r), blend(c0.g, c1.g, c2.g), blend(c0.b, c1.b, c2.b));
     });
   });
@@ -159,6 +165,10 @@ BOOL gradient_fill(SURFOBJ* pso, CLIPOBJ* pco, XLATEOBJ* pxlo, const TRIVERTEX* 
   if (!valid_target(pso) || !v || !mesh || nVertex == 0 || nVertex > kMaxElements || nMesh > kMaxElements ||
       mode > GRADIENT_FILL_TRIANGLE) {
     return invalid();
+  }
+  for (ULONG i = 0; i < nVertex; ++i) {
+    if (v[i].x < -kMaxCoordinate || v[i].x > kMaxCoordinate || v[i].y < -kMaxCoordinate || v[i].y > kMaxCoordinate)
+      return invalid();
   }
   RECTL bounds = intersect(mesh_bounds(v, nVertex, mesh, nMesh, mode), surface_rect(pso));
   if (extents) bounds = intersect(bounds, ordered(*extents));

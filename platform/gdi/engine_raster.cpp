@@ -1,10 +1,10 @@
 // Pixel rows of bitmap surfaces, bit copies and source colour translation.
 #include "gdi/engine_raster.h"
 
+#include <algorithm>
+
 #include "gdi/engine_objects.h"
 #include "gdi/engine_surface.h"
-
-#include <algorithm>
 
 namespace winplat::engine {
 
@@ -103,7 +103,8 @@ RowCopy::RowCopy(const PixelRows& rows, LONG top, LONG bottom) {
   size_t bytes = rows.row_bytes();
   LONG count = std::max<LONG>(bottom - top, 0);
   bytes_.resize(bytes * static_cast<size_t>(count));
-  for (LONG y = 0; y < count; ++y) std::memcpy(bytes_.data() + bytes * static_cast<size_t>(y), rows.row(top + y), bytes);
+  for (LONG y = 0; y < count; ++y)
+    std::memcpy(bytes_.data() + bytes * static_cast<size_t>(y), rows.row(top + y), bytes);
   rows_ = rows;
   rows_.first = bytes_.data();
   rows_.delta = static_cast<intptr_t>(bytes);
@@ -112,7 +113,10 @@ RowCopy::RowCopy(const PixelRows& rows, LONG top, LONG bottom) {
 }
 
 ColorMap::ColorMap(XLATEOBJ* pxlo, ULONG sourceBpp, ULONG targetBpp)
-    : pxlo_(pxlo), translation_(nullptr), trivial_(!pxlo || (pxlo->flXlate & XO_TRIVIAL)), mask_(value_mask(targetBpp)) {
+    : pxlo_(pxlo),
+      translation_(nullptr),
+      trivial_(!pxlo || (pxlo->flXlate & XO_TRIVIAL)),
+      mask_(value_mask(targetBpp)) {
   if (trivial_) return;
   translation_ = find_translation(pxlo);
   if (sourceBpp > 8) return;

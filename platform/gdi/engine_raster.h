@@ -44,7 +44,8 @@ inline void write_pixel(BYTE* row, LONG x, ULONG bpp, ULONG value) {
     }
     case 4: {
       BYTE& b = row[x >> 1];
-      b = (x & 1) ? static_cast<BYTE>((b & 0xF0) | (value & 0x0F)) : static_cast<BYTE>((b & 0x0F) | ((value & 0x0F) << 4));
+      b = (x & 1) ? static_cast<BYTE>((b & 0xF0) | (value & 0x0F))
+                  : static_cast<BYTE>((b & 0x0F) | ((value & 0x0F) << 4));
       break;
     }
     case 8: row[x] = static_cast<BYTE>(value); break;

@@ -5,10 +5,10 @@
 
 #include <win/ddi.h>
 
+#include <vector>
+
 #include "gdi/engine_objects.h"
 #include "gdi/engine_raster.h"
-
-#include <vector>
 
 namespace winplat::engine {
 

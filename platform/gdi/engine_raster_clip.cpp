@@ -3,9 +3,9 @@
 
 #include <win/kernel.h>
 
-#include "gdi/engine_raster.h"
-
 #include <algorithm>
+
+#include "gdi/engine_raster.h"
 
 namespace winplat::engine {
 namespace {

@@ -40,7 +40,9 @@ void rop_bytes(BYTE rop, BYTE* out, const BYTE* d, const BYTE* s, const BYTE* p,
   switch (rop) {
     case 0x00: std::memset(out, 0, n); return;
     case 0xFF: std::memset(out, 0xFF, n); return;
-    case 0xAA: if (out != d) std::memmove(out, d, n); return;
+    case 0xAA:
+      if (out != d) std::memmove(out, d, n);
+      return;
     case 0xCC: std::memmove(out, s, n); return;
     case 0xF0: std::memmove(out, p, n); return;
     case 0x33: each_byte(out, d, s, p, n, [](unsigned, unsigned s_, unsigned) { return ~s_; }); return;
@@ -56,9 +58,11 @@ void rop_bytes(BYTE rop, BYTE* out, const BYTE* d, const BYTE* s, const BYTE* p,
     case 0xFA: each_byte(out, d, s, p, n, [](unsigned p_, unsigned, unsigned d_) { return p_ | d_; }); return;
     case 0x0A: each_byte(out, d, s, p, n, [](unsigned p_, unsigned, unsigned d_) { return ~p_ & d_; }); return;
     case 0xC0: each_byte(out, d, s, p, n, [](unsigned p_, unsigned s_, unsigned) { return p_ & s_; }); return;
-    case 0xB8: each_byte(out, d, s, p, n, [](unsigned p_, unsigned s_, unsigned d_) { return (p_ & ~s_) | (d_ & s_); });
+    case 0xB8:
+      each_byte(out, d, s, p, n, [](unsigned p_, unsigned s_, unsigned d_) { return (p_ & ~s_) | (d_ & s_); });
       return;
-    case 0xE2: each_byte(out, d, s, p, n, [](unsigned p_, unsigned s_, unsigned d_) { return (d_ & ~s_) | (p_ & s_); });
+    case 0xE2:
+      each_byte(out, d, s, p, n, [](unsigned p_, unsigned s_, unsigned d_) { return (d_ & ~s_) | (p_ & s_); });
       return;
     default: break;
   }

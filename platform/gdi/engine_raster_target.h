@@ -9,9 +9,9 @@
 
 #include <win/ddi.h>
 
-#include "gdi/engine_raster.h"
-
 #include <memory>
+
+#include "gdi/engine_raster.h"
 
 namespace winplat::engine {
 

@@ -1,14 +1,15 @@
 // EngStrokePath, EngStrokeAndFillPath and EngLineTo.
+#include "gdi/engine_stroke.h"
+
 #include <win/ddi.h>
 #include <win/kernel.h>
+
+#include <algorithm>
+#include <limits>
 
 #include "gdi/engine_blt.h"
 #include "gdi/engine_fill.h"
 #include "gdi/engine_raster_target.h"
-#include "gdi/engine_stroke.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace winplat::engine {
 namespace {
@@ -83,7 +84,7 @@ BOOL stroke_path(SURFOBJ* pso, PATHOBJ* ppo, CLIPOBJ* pco, XFORMOBJ* pxo, BRUSHO
     WidePen pen;
     if (!wide_pen(*la, pxo, pen)) return FALSE;
     std::vector<Polygon> outlines;
-    wide_outlines(subpaths, pen, outlines);
+    if (!wide_outlines(subpaths, pen, outlines)) return FALSE;
     return fill_polygons(pso, outlines, pco, pbo, origin, mix, true);
   }
   std::vector<CosmeticLine> lines;

@@ -18,11 +18,11 @@
 
 #include <win/ddi.h>
 
+#include <vector>
+
 #include "gdi/engine_fill_paint.h"
 #include "gdi/engine_fill_path.h"
 #include "gdi/engine_fill_scan.h"
-
-#include <vector>
 
 namespace winplat::engine {
 
@@ -62,15 +62,16 @@ struct WidePen {
   double miterLimit = 10;
   std::vector<double> style;  // dash lengths in device pixels, on first
   bool startGap = false;
-  double styleOffset = 0;     // device pixels into the style
+  double styleOffset = 0;  // device pixels into the style
 };
 
 // The pen of geometric line attributes through a world transform (null:
 // device units). False with ERROR_INVALID_PARAMETER for a transform that
 // cannot be read.
 bool wide_pen(const LINEATTRS& la, XFORMOBJ* pxo, WidePen& pen);
-// The outlines of the subpaths stroked with the pen.
-void wide_outlines(const std::vector<Subpath>& subpaths, const WidePen& pen, std::vector<Polygon>& out);
+// The outlines of the subpaths stroked with the pen. False, with
+// ERROR_NOT_ENOUGH_MEMORY, for a stroke of unreasonably many pieces.
+bool wide_outlines(const std::vector<Subpath>& subpaths, const WidePen& pen, std::vector<Polygon>& out);
 
 // EngStrokePath's work.
 BOOL stroke_path(SURFOBJ* pso, PATHOBJ* ppo, CLIPOBJ* pco, XFORMOBJ* pxo, BRUSHOBJ* pbo, const POINTL* origin,

@@ -1,9 +1,8 @@
 // Cosmetic lines: GDI's pixel rule and styles.
-#include "gdi/engine_stroke.h"
+#include <algorithm>
 
 #include "gdi/engine_device.h"
-
-#include <algorithm>
+#include "gdi/engine_stroke.h"
 
 namespace winplat::engine {
 namespace {
@@ -105,8 +104,10 @@ void CosmeticPen::line(POINTL a, POINTL b, const RECTL& limit, SpanPainter& pain
     }
     LONG px = static_cast<LONG>(x), py = static_cast<LONG>(y);
     if (haveRun && py == runY && (px == runTo || px + 1 == runFrom)) {
-      if (px == runTo) ++runTo;
-      else --runFrom;
+      if (px == runTo)
+        ++runTo;
+      else
+        --runFrom;
       continue;
     }
     flush();

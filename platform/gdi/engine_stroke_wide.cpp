@@ -1,20 +1,21 @@
 // Geometric wide lines as outlines: segment rectangles, joins, caps and
 // dashes.
-#include "gdi/engine_stroke.h"
-
 #include <win/kernel.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
+#include "gdi/engine_stroke.h"
+
 namespace winplat::engine {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr ULONG kMaxStyleEntries = 64;
-// Dash pieces of one path beyond which the style is dropped (a solid line).
-constexpr size_t kMaxDashes = 1u << 20;
+// Outline corners of one stroke beyond which it is refused: a path of
+// millions of tiny dashes or round joins would not fit in memory.
+constexpr size_t kMaxOutlinePoints = size_t{4} << 20;
 
 struct Vec {
   double x, y;
@@ -28,13 +29,26 @@ Vec unit(Vec a) { return a * (1.0 / length(a)); }
 Vec normal(Vec d) { return {-d.y, d.x}; }
 
 FIX to_fix(double v) {
-  return static_cast<FIX>(std::clamp(std::nearbyint(v * 16.0), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+  return static_cast<FIX>(
+      std::clamp(std::nearbyint(v * 16.0), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
+
+// The outlines of one stroke, within their budget of corners.
+struct Outlines {
+  std::vector<Polygon>& polygons;
+  size_t points = 0;
+  bool full = false;
+};
 
 // Adds a polygon in pixel coordinates, turned so that every outline winds
 // the same way: overlapping pieces then add up under the winding rule.
-void add(std::vector<Polygon>& out, const std::vector<Vec>& points) {
-  if (points.size() < 3) return;
+void add(Outlines& out, const std::vector<Vec>& points) {
+  if (points.size() < 3 || out.full) return;
+  if (out.points + points.size() > kMaxOutlinePoints) {
+    out.full = true;
+    return;
+  }
+  out.points += points.size();
   double area = 0;
   for (size_t i = 0; i < points.size(); ++i) {
     const Vec& a = points[i];
@@ -46,10 +60,10 @@ void add(std::vector<Polygon>& out, const std::vector<Vec>& points) {
   p.reserve(points.size());
   for (const Vec& v : points) p.push_back(POINTFIX{to_fix(v.x), to_fix(v.y)});
   if (area < 0) std::reverse(p.begin(), p.end());
-  out.push_back(std::move(p));
+  out.polygons.push_back(std::move(p));
 }
 
-void add_circle(std::vector<Polygon>& out, Vec c, double r) {
+void add_circle(Outlines& out, Vec c, double r) {
   // Enough corners that no chord lies more than a quarter pixel inside.
   int n = 8;
   if (r > 0.25) n = static_cast<int>(std::ceil(kPi / std::acos(1.0 - 0.25 / r)));
@@ -62,13 +76,13 @@ void add_circle(std::vector<Polygon>& out, Vec c, double r) {
   add(out, points);
 }
 
-void add_segment(std::vector<Polygon>& out, Vec a, Vec b, double r) {
+void add_segment(Outlines& out, Vec a, Vec b, double r) {
   Vec n = normal(unit(b - a)) * r;
   add(out, {a + n, b + n, b - n, a - n});
 }
 
 // The join at v between the line coming in along d1 and going out along d2.
-void add_join(std::vector<Polygon>& out, Vec v, Vec d1, Vec d2, const WidePen& pen) {
+void add_join(Outlines& out, Vec v, Vec d1, Vec d2, const WidePen& pen) {
   double r = pen.width / 2;
   if (pen.join == JOIN_ROUND) {
     add_circle(out, v, r);
@@ -90,7 +104,7 @@ void add_join(std::vector<Polygon>& out, Vec v, Vec d1, Vec d2, const WidePen& p
 }
 
 // The cap at end point p of a line leaving along d (outwards).
-void add_cap(std::vector<Polygon>& out, Vec p, Vec d, const WidePen& pen) {
+void add_cap(Outlines& out, Vec p, Vec d, const WidePen& pen) {
   double r = pen.width / 2;
   if (pen.cap == ENDCAP_ROUND) {
     add_circle(out, p, r);
@@ -110,14 +124,15 @@ std::vector<Vec> clean(const std::vector<POINTFIX>& points) {
   return out;
 }
 
-void stroke_polyline(std::vector<Polygon>& out, std::vector<Vec> pts, bool closed, const WidePen& pen) {
+void stroke_polyline(Outlines& out, std::vector<Vec> pts, bool closed, const WidePen& pen) {
   double r = pen.width / 2;
   if (closed && pts.size() > 1 && pts.front().x == pts.back().x && pts.front().y == pts.back().y) pts.pop_back();
   if (pts.empty()) return;
   if (pts.size() == 1) {
     // A dot: round and square caps draw it, butt caps do not.
     if (pen.cap == ENDCAP_ROUND) add_circle(out, pts[0], r);
-    if (pen.cap == ENDCAP_SQUARE) add(out, {pts[0] + Vec{-r, -r}, pts[0] + Vec{r, -r}, pts[0] + Vec{r, r}, pts[0] + Vec{-r, r}});
+    if (pen.cap == ENDCAP_SQUARE)
+      add(out, {pts[0] + Vec{-r, -r}, pts[0] + Vec{r, -r}, pts[0] + Vec{r, r}, pts[0] + Vec{-r, r}});
     return;
   }
   size_t segments = closed ? pts.size() : pts.size() - 1;
@@ -134,8 +149,7 @@ void stroke_polyline(std::vector<Polygon>& out, std::vector<Vec> pts, bool close
 
 // Cuts a polyline into the dashes of the style and strokes each as an
 // open line. `offset` is carried from one subpath to the next.
-void stroke_dashed(std::vector<Polygon>& out, const std::vector<Vec>& pts, bool closed, const WidePen& pen,
-                   double& offset, size_t& dashes) {
+void stroke_dashed(Outlines& out, const std::vector<Vec>& pts, bool closed, const WidePen& pen, double& offset) {
   std::vector<Vec> path = pts;
   if (closed && path.size() > 1) path.push_back(path.front());
   double period = 0;
@@ -152,12 +166,12 @@ void stroke_dashed(std::vector<Polygon>& out, const std::vector<Vec>& pts, bool 
     Vec a = path[i], b = path[i + 1];
     double len = length(b - a), done = 0;
     Vec d = unit(b - a);
-    while (len - done > left) {
+    while (len - done > left && !out.full) {
       done += left;
       Vec cut = a + d * done;
       if (isOn(element)) {
         dash.push_back(cut);
-        if (++dashes <= kMaxDashes) stroke_polyline(out, dash, false, pen);
+        stroke_polyline(out, dash, false, pen);
         dash.clear();
       } else {
         dash.push_back(cut);
@@ -169,7 +183,7 @@ void stroke_dashed(std::vector<Polygon>& out, const std::vector<Vec>& pts, bool 
     if (isOn(element)) dash.push_back(b);
     offset += len;
   }
-  if (isOn(element) && dash.size() > 1 && ++dashes <= kMaxDashes) stroke_polyline(out, dash, false, pen);
+  if (isOn(element) && dash.size() > 1) stroke_polyline(out, dash, false, pen);
 }
 
 }  // namespace
@@ -208,9 +222,9 @@ bool wide_pen(const LINEATTRS& la, XFORMOBJ* pxo, WidePen& pen) {
   return true;
 }
 
-void wide_outlines(const std::vector<Subpath>& subpaths, const WidePen& pen, std::vector<Polygon>& out) {
+bool wide_outlines(const std::vector<Subpath>& subpaths, const WidePen& pen, std::vector<Polygon>& polygons) {
+  Outlines out{polygons};
   double offset = pen.styleOffset;
-  size_t dashes = 0;
   for (const Subpath& s : subpaths) {
     std::vector<Vec> pts = clean(s.points);
     if (pen.style.empty() || pts.size() < 2) {
@@ -218,8 +232,10 @@ void wide_outlines(const std::vector<Subpath>& subpaths, const WidePen& pen, std
       continue;
     }
     if (s.resetStyle) offset = 0;
-    stroke_dashed(out, pts, s.closed, pen, offset, dashes);
+    stroke_dashed(out, pts, s.closed, pen, offset);
   }
+  if (out.full) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return !out.full;
 }
 
 }  // namespace winplat::engine

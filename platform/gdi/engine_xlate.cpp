@@ -5,11 +5,11 @@
 #include <win/ddi.h>
 #include <win/kernel.h>
 
-#include "gdi/engine_objects.h"
-
 #include <algorithm>
 #include <map>
 #include <mutex>
+
+#include "gdi/engine_objects.h"
 
 namespace winplat::engine {
 namespace {
@@ -48,8 +48,7 @@ bool layout_masks(const ColorLayout& layout, ULONG masks[3]) {
       masks[1] = 0x00FF00;
       masks[2] = 0x0000FF;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -142,8 +141,14 @@ WINPLAT_API ULONG XLATEOBJ_cGetPalette(XLATEOBJ* pxlo, ULONG which, ULONG count,
     case XO_SRCPALETTE: layout = &translation->source(); break;
     case XO_DESTPALETTE:
     case XO_DESTDCPALETTE: layout = &translation->target(); break;
-    case XO_SRCBITFIELDS: layout = &translation->source(); masks = true; break;
-    case XO_DESTBITFIELDS: layout = &translation->target(); masks = true; break;
+    case XO_SRCBITFIELDS:
+      layout = &translation->source();
+      masks = true;
+      break;
+    case XO_DESTBITFIELDS:
+      layout = &translation->target();
+      masks = true;
+      break;
     default: break;
   }
   if (!layout) {

@@ -4,11 +4,11 @@
 #include <win/ddi.h>
 #include <win/kernel.h>
 
+#include <vector>
+
 #include "gdi/engine_objects.h"
 #include "gdi/tests/engine_test_bitmap.h"
 #include "testing/machine_fixture.h"
-
-#include <vector>
 
 using winplat::engine::BrushObject;
 using winplat::engine::ClipObject;
@@ -73,8 +73,8 @@ TEST_F(EngineBltTest, EveryRop3FollowsItsTruthTableInEveryFormat) {
               Operands o = operands(ones, y - rect.top, x - rect.left);
               want = rop3_rule(static_cast<BYTE>(rop), o.p, o.s, o.d) & ones;
             }
-            ASSERT_EQ(dst.get(x, y), want) << "format " << format << (topDown ? " top-down" : " bottom-up")
-                                           << " rop 0x" << std::hex << rop << std::dec << " at " << x << "," << y;
+            ASSERT_EQ(dst.get(x, y), want) << "format " << format << (topDown ? " top-down" : " bottom-up") << " rop 0x"
+                                           << std::hex << rop << std::dec << " at " << x << "," << y;
           }
         }
       }
@@ -89,9 +89,13 @@ TEST_F(EngineBltTest, SolidBrushFillsWithItsColourAndRop) {
     BYTE rop;
     ULONG before;
   } rows[] = {
-      {BMF_1BPP, 1, 0xF0, 0},           {BMF_1BPP, 1, 0x5A, 1},          {BMF_8BPP, 0x3C, 0xF0, 0x11},
-      {BMF_8BPP, 0x3C, 0xA0, 0xF5},     {BMF_24BPP, 0x123456, 0x5A, 0xFFFFFF},
-      {BMF_32BPP, 0x80FF7F01, 0xFA, 0x01020304}, {BMF_16BPP, 0x7FFF, 0x0F, 0},
+      {BMF_1BPP, 1, 0xF0, 0},
+      {BMF_1BPP, 1, 0x5A, 1},
+      {BMF_8BPP, 0x3C, 0xF0, 0x11},
+      {BMF_8BPP, 0x3C, 0xA0, 0xF5},
+      {BMF_24BPP, 0x123456, 0x5A, 0xFFFFFF},
+      {BMF_32BPP, 0x80FF7F01, 0xFA, 0x01020304},
+      {BMF_16BPP, 0x7FFF, 0x0F, 0},
   };
   for (const Row& row : rows) {
     TestBitmap dst(37, 3, row.format);
@@ -114,7 +118,7 @@ TEST_F(EngineBltTest, MaskChoosesForegroundOrBackgroundRop) {
   struct Row {
     ULONG format;
     ROP4 rop4;
-  } rows[] = {{BMF_8BPP, 0xAACC}, {BMF_8BPP, 0xCCAA}, {BMF_24BPP, 0x0066}, {BMF_1BPP, 0xAACC},
+  } rows[] = {{BMF_8BPP, 0xAACC}, {BMF_8BPP, 0xCCAA},  {BMF_24BPP, 0x0066}, {BMF_1BPP, 0xAACC},
               {BMF_1BPP, 0x55F0}, {BMF_32BPP, 0xF000}, {BMF_4BPP, 0x33EE}};
   for (const Row& row : rows) {
     TestBitmap dst(16, 2, row.format), src(16, 2, row.format);
@@ -128,8 +132,8 @@ TEST_F(EngineBltTest, MaskChoosesForegroundOrBackgroundRop) {
     POINTL from{0, 1}, at{2, 1};
     std::vector<ULONG> before;
     for (LONG x = 0; x < 16; ++x) before.push_back(dst.get(x, 0));
-    ASSERT_TRUE(EngBitBlt(dst.so(), src.so(), mask.so(), nullptr, nullptr, &rect, &from, &at, brush.get(), nullptr,
-                          row.rop4));
+    ASSERT_TRUE(
+        EngBitBlt(dst.so(), src.so(), mask.so(), nullptr, nullptr, &rect, &from, &at, brush.get(), nullptr, row.rop4));
     for (LONG x = 0; x < 16; ++x) {
       ULONG want = before[static_cast<size_t>(x)];
       if (x < 8) {
@@ -162,7 +166,8 @@ TEST_F(EngineBltTest, HatchBrushDrawsItsLinesAndItsBackgroundUnlessTransparent) 
                           row.rop4));
     for (LONG y = 0; y < 8; ++y)
       for (LONG x = 0; x < 16; ++x)
-        ASSERT_EQ(dst.get(x, y), y == row.lineRow ? 0x22u : row.background) << "rop4 " << row.rop4 << " at " << x << "," << y;
+        ASSERT_EQ(dst.get(x, y), y == row.lineRow ? 0x22u : row.background)
+            << "rop4 " << row.rop4 << " at " << x << "," << y;
   }
 }
 
@@ -248,7 +253,8 @@ TEST_F(EngineBltTest, OnlyPixelsWithASourcePixelAreDrawn) {
   dst.fill(0x01);
   RECTL rect{0, 0, 10, 10};
   POINTL from{-2, 1};  // source columns -2 .. 7, rows 1 .. 10: only 0..3 x 1..3 exist
-  ASSERT_TRUE(EngBitBlt(dst.so(), src.so(), nullptr, nullptr, nullptr, &rect, &from, nullptr, nullptr, nullptr, 0xCCCC));
+  ASSERT_TRUE(
+      EngBitBlt(dst.so(), src.so(), nullptr, nullptr, nullptr, &rect, &from, nullptr, nullptr, nullptr, 0xCCCC));
   for (LONG y = 0; y < 10; ++y)
     for (LONG x = 0; x < 10; ++x) EXPECT_EQ(dst.get(x, y), (x >= 2 && x < 6 && y < 3) ? 0x77u : 0x01u) << x << "," << y;
 }
@@ -290,11 +296,11 @@ TEST_F(EngineBltTest, BadArgumentsFailWithInvalidParameter) {
   }
   // Nothing to draw is no failure: a rectangle outside the surface.
   RECTL outside{20, 20, 30, 30};
-  EXPECT_TRUE(EngBitBlt(dst.so(), src.so(), nullptr, nullptr, nullptr, &outside, &from, nullptr, nullptr, nullptr,
-                        0xCCCC));
+  EXPECT_TRUE(
+      EngBitBlt(dst.so(), src.so(), nullptr, nullptr, nullptr, &outside, &from, nullptr, nullptr, nullptr, 0xCCCC));
   // A no-op ROP needs no operand at all.
-  EXPECT_TRUE(EngBitBlt(dst.so(), nullptr, nullptr, nullptr, nullptr, &rect, nullptr, nullptr, nullptr, nullptr,
-                        0xAAAA));
+  EXPECT_TRUE(
+      EngBitBlt(dst.so(), nullptr, nullptr, nullptr, nullptr, &rect, nullptr, nullptr, nullptr, nullptr, 0xAAAA));
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <win/ddi.h>
 #include <win/kernel.h>
 
+#include <vector>
+
 #include "gdi/engine_device.h"
 #include "gdi/engine_objects.h"
 #include "gdi/tests/engine_test_bitmap.h"
 #include "testing/machine_fixture.h"
-
-#include <vector>
 
 using winplat::engine::BrushObject;
 using winplat::engine::ClipObject;
@@ -80,8 +80,8 @@ TEST_F(EngineDeviceSurfaceTest, DrawingGoesThroughAStandIn) {
   BrushObject brush(0xFF);
   ClipObject clip({RECTL{5, 2, 9, 6}, RECTL{12, 2, 20, 6}});
   RECTL rect{4, 1, 30, 8};
-  ASSERT_TRUE(EngBitBlt(device, nullptr, nullptr, clip.get(), nullptr, &rect, nullptr, nullptr, brush.get(), nullptr,
-                        0x5A5A));
+  ASSERT_TRUE(
+      EngBitBlt(device, nullptr, nullptr, clip.get(), nullptr, &rect, nullptr, nullptr, brush.get(), nullptr, 0x5A5A));
   ASSERT_EQ(log_.calls.size(), 2u);
   EXPECT_TRUE(log_.calls[0].read);
   // The clip's bounds within the rectangle, (5, 2) .. (20, 6), are read
@@ -120,8 +120,8 @@ TEST_F(EngineDeviceSurfaceTest, WithoutCopyBitsTheEngineCannotDraw) {
   BrushObject brush(1);
   RECTL rect{0, 0, 4, 4};
   SetLastError(0xDEADBEEF);
-  EXPECT_FALSE(EngBitBlt(device, nullptr, nullptr, nullptr, nullptr, &rect, nullptr, nullptr, brush.get(), nullptr,
-                         0xF0F0));
+  EXPECT_FALSE(
+      EngBitBlt(device, nullptr, nullptr, nullptr, nullptr, &rect, nullptr, nullptr, brush.get(), nullptr, 0xF0F0));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
   EXPECT_TRUE(log_.calls.empty());
 }

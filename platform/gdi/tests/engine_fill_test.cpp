@@ -4,12 +4,12 @@
 #include <win/ddi.h>
 #include <win/kernel.h>
 
+#include <cmath>
+#include <vector>
+
 #include "gdi/engine_objects.h"
 #include "gdi/tests/engine_test_bitmap.h"
 #include "testing/machine_fixture.h"
-
-#include <cmath>
-#include <vector>
 
 using winplat::engine::BrushObject;
 using winplat::engine::ClipObject;
@@ -106,8 +106,8 @@ TEST_F(EngineFillTest, NeighboursSharingAnEdgePaintEachPixelOnce) {
   polygon(path, {fx(2, 2), fx(21.3, 2), fx(2, 21.7)});
   polygon(path, {fx(21.3, 2), fx(21.3, 21.7), fx(2, 21.7)});
   BrushObject brush(1);
-  ASSERT_TRUE(EngFillPath(b.so(), path.get(), nullptr, brush.get(), nullptr, R2_XORPEN | (R2_XORPEN << 8),
-                          FP_ALTERNATEMODE));
+  ASSERT_TRUE(
+      EngFillPath(b.so(), path.get(), nullptr, brush.get(), nullptr, R2_XORPEN | (R2_XORPEN << 8), FP_ALTERNATEMODE));
   for (LONG y = 0; y < 24; ++y) {
     for (LONG x = 0; x < 24; ++x) {
       bool in = x >= 2 && x <= 21 && y >= 2 && y <= 21;
@@ -122,8 +122,7 @@ TEST_F(EngineFillTest, BezierCircleFillsItsArea) {
   PathObject path;
   path.move_to(fx(c + r, c));
   path.bezier_to({fx(c + r, c + k), fx(c + k, c + r), fx(c, c + r), fx(c - k, c + r), fx(c - r, c + k), fx(c - r, c),
-                  fx(c - r, c - k), fx(c - k, c - r), fx(c, c - r), fx(c + k, c - r), fx(c + r, c - k),
-                  fx(c + r, c)});
+                  fx(c - r, c - k), fx(c - k, c - r), fx(c, c - r), fx(c + k, c - r), fx(c + r, c - k), fx(c + r, c)});
   path.close_figure();
   TestBitmap b(80, 80, BMF_8BPP);
   BrushObject brush(1);

@@ -77,7 +77,8 @@ TEST_F(EngineGradientTest, ClipAndExtentsLimitThePixels) {
   // White is the last entry of the default 8-bpp colours.
   ULONG white = 215;
   for (LONG y = 0; y < 16; ++y)
-    for (LONG x = 0; x < 16; ++x) EXPECT_EQ(b.get(x, y), (x >= 4 && x < 8 && y >= 4 && y < 12) ? white : 0u) << x << "," << y;
+    for (LONG x = 0; x < 16; ++x)
+      EXPECT_EQ(b.get(x, y), (x >= 4 && x < 8 && y >= 4 && y < 12) ? white : 0u) << x << "," << y;
 }
 
 TEST_F(EngineGradientTest, WithoutATranslationThePixelsFollowTheSurfaceColours) {
@@ -110,8 +111,8 @@ TEST_F(EngineGradientTest, BadArgumentsFail) {
               {"unknown mode", v, 2, &mesh, 3}};
   for (const Row& row : rows) {
     SetLastError(0xDEADBEEF);
-    EXPECT_FALSE(EngGradientFill(b.so(), nullptr, nullptr, row.vertices, row.count, row.mesh, 1, nullptr, nullptr,
-                                 row.mode))
+    EXPECT_FALSE(
+        EngGradientFill(b.so(), nullptr, nullptr, row.vertices, row.count, row.mesh, 1, nullptr, nullptr, row.mode))
         << row.what;
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER)) << row.what;
   }

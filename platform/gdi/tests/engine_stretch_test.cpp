@@ -5,11 +5,11 @@
 #include <win/ddi.h>
 #include <win/kernel.h>
 
+#include <vector>
+
 #include "gdi/engine_objects.h"
 #include "gdi/tests/engine_test_bitmap.h"
 #include "testing/machine_fixture.h"
-
-#include <vector>
 
 using winplat::engine::BrushObject;
 using winplat::engine::ClipObject;
@@ -43,8 +43,8 @@ TEST_F(EngineStretchTest, EachTargetPixelTakesTheSourcePixelUnderItsCentre) {
         for (LONG y = 0; y < row.dh; ++y) {
           for (LONG x = 0; x < row.dw; ++x) {
             ASSERT_EQ(dst.get(1 + x, 1 + y), src.get(centre(x, row.sw, row.dw), centre(y, row.sh, row.dh)))
-                << "format " << format << " " << row.sw << "x" << row.sh << " -> " << row.dw << "x" << row.dh
-                << " at " << x << "," << y;
+                << "format " << format << " " << row.sw << "x" << row.sh << " -> " << row.dw << "x" << row.dh << " at "
+                << x << "," << y;
           }
         }
         EXPECT_EQ(dst.get(0, 0), 0u);
@@ -144,8 +144,8 @@ TEST_F(EngineStretchTest, MaskBrushAndTransparentColour) {
   dst.fill(0xEE);
   RECTL d{0, 0, 8, 2}, s{0, 0, 4, 1};
   POINTL at{0, 0};
-  ASSERT_TRUE(EngStretchBlt(dst.so(), src.so(), mask.so(), nullptr, nullptr, nullptr, nullptr, &d, &s, &at,
-                            COLORONCOLOR));
+  ASSERT_TRUE(
+      EngStretchBlt(dst.so(), src.so(), mask.so(), nullptr, nullptr, nullptr, nullptr, &d, &s, &at, COLORONCOLOR));
   const ULONG masked[8] = {0xEE, 0xEE, 0x11, 0x11, 0xEE, 0xEE, 0x13, 0x13};
   for (LONG x = 0; x < 8; ++x) EXPECT_EQ(dst.get(x, 1), masked[x]) << x;
 

@@ -5,13 +5,13 @@
 #include <win/ddi.h>
 #include <win/kernel.h>
 
-#include "gdi/engine_objects.h"
-#include "gdi/tests/engine_test_bitmap.h"
-#include "testing/machine_fixture.h"
-
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "gdi/engine_objects.h"
+#include "gdi/tests/engine_test_bitmap.h"
+#include "testing/machine_fixture.h"
 
 using winplat::engine::BrushObject;
 using winplat::engine::ClipObject;
@@ -171,10 +171,10 @@ TEST_F(EngineStrokeTest, WideLineCaps) {
     LONG x, y;
     bool painted[3];  // butt, square, round
   } probes[] = {
-      {10, 17, {true, true, true}},  {25, 22, {true, true, true}},   {25, 16, {false, false, false}},
-      {25, 23, {false, false, false}}, {9, 20, {false, true, true}}, {7, 20, {false, true, true}},
-      {6, 20, {false, false, false}}, {8, 17, {false, true, false}}, {40, 20, {false, true, true}},
-      {42, 18, {false, true, true}},  {43, 20, {false, false, false}},
+      {10, 17, {true, true, true}},    {25, 22, {true, true, true}},    {25, 16, {false, false, false}},
+      {25, 23, {false, false, false}}, {9, 20, {false, true, true}},    {7, 20, {false, true, true}},
+      {6, 20, {false, false, false}},  {8, 17, {false, true, false}},   {40, 20, {false, true, true}},
+      {42, 18, {false, true, true}},   {43, 20, {false, false, false}},
   };
   const ULONG caps[3] = {ENDCAP_BUTT, ENDCAP_SQUARE, ENDCAP_ROUND};
   for (int c = 0; c < 3; ++c) {

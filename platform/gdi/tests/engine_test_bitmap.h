@@ -3,16 +3,15 @@
 // memory (independently of the engine's own pixel code).
 #pragma once
 
+#include <gtest/gtest.h>
 #include <win/ddi.h>
 #include <win/kernel.h>
-
-#include "gdi/engine_objects.h"
-
-#include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "gdi/engine_objects.h"
 
 namespace winplat::testing {
 

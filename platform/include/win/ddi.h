@@ -6,8 +6,7 @@
 //
 // The engine objects are made by the engine and handed to the driver for
 // the length of one call unless stated otherwise; the driver never frees
-// them. Engine calls that are not built yet are declared so that drivers
-// link; they fail with ERROR_CALL_NOT_IMPLEMENTED and draw nothing.
+// them.
 #pragma once
 
 #include <win/devmode.h>
@@ -1010,7 +1009,10 @@ WINPLAT_API FD_GLYPHSET* EngComputeGlyphSet(INT codePage, INT first, INT count);
 // the spooler's job being deleted); the driver should stop drawing.
 WINPLAT_API BOOL EngCheckAbort(SURFOBJ* pso);
 
-// Drawing by the engine (not built yet: fail with ERROR_CALL_NOT_IMPLEMENTED).
+// Drawing by the engine: bitmaps are drawn in place; a device surface is
+// read into a stand-in bitmap through its driver's DrvCopyBits (which it
+// must hook), drawn on, and written back through DrvCopyBits under the clip.
+// Bad arguments fail with ERROR_INVALID_PARAMETER.
 WINPLAT_API BOOL EngBitBlt(SURFOBJ* psoTrg, SURFOBJ* psoSrc, SURFOBJ* psoMask, CLIPOBJ* pco, XLATEOBJ* pxlo,
                            RECTL* prclTrg, POINTL* pptlSrc, POINTL* pptlMask, BRUSHOBJ* pbo, POINTL* pptlBrush,
                            ROP4 rop4);
@@ -1083,7 +1085,7 @@ WINPLAT_API void STROBJ_vEnumStart(STROBJ* pstro);
 WINPLAT_API BOOL STROBJ_bEnum(STROBJ* pstro, ULONG* count, GLYPHPOS** glyphs);
 // As STROBJ_bEnum, for a driver that needs only the positions.
 WINPLAT_API BOOL STROBJ_bEnumPositionsOnly(STROBJ* pstro, ULONG* count, GLYPHPOS** glyphs);
-// The advance vectors (28.4 in 32.32 fixed point) of glyphs first ..
+// The advance vectors (device pixels, 32.32 fixed point) of glyphs first ..
 // first + count - 1 of the string.
 WINPLAT_API BOOL STROBJ_bGetAdvanceWidths(STROBJ* pstro, ULONG first, ULONG count, POINTQF* advances);
 WINPLAT_API DWORD STROBJ_dwGetCodePage(STROBJ* pstro);

@@ -2,11 +2,10 @@
 // 600 dpi (4960 x 7014 pixels) in the band formats, 1 and 24 bpp.
 // Built as its own program, not run by the tests:
 //   build/bin/bench_engine_blt [--benchmark_filter=...]
+#include <benchmark/benchmark.h>
 #include <win/ddi.h>
 
 #include "gdi/engine_objects.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -46,8 +45,8 @@ void BM_BitBltSrcCopy(benchmark::State& state) {
   // One pixel to the right: the 1-bpp rows are shifted, not just copied.
   POINTL from{static_cast<LONG>(state.range(1)), 0};
   for (auto _ : state) {
-    BOOL ok = EngBitBlt(target.so(), source.so(), nullptr, nullptr, nullptr, &page, &from, nullptr, nullptr, nullptr,
-                        0xCCCC);
+    BOOL ok =
+        EngBitBlt(target.so(), source.so(), nullptr, nullptr, nullptr, &page, &from, nullptr, nullptr, nullptr, 0xCCCC);
     benchmark::DoNotOptimize(ok);
   }
   state.SetItemsProcessed(state.iterations() * kPageWidth * kPageHeight);
@@ -74,7 +73,11 @@ void BM_PatternFill(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPageWidth * kPageHeight);
 }
 // PATCOPY, and PATINVERT (pattern XOR destination).
-BENCHMARK(BM_PatternFill)->Args({1, 0xF0F0})->Args({1, 0x5A5A})->Args({24, 0xF0F0})->Args({24, 0x5A5A})
+BENCHMARK(BM_PatternFill)
+    ->Args({1, 0xF0F0})
+    ->Args({1, 0x5A5A})
+    ->Args({24, 0xF0F0})
+    ->Args({24, 0x5A5A})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
