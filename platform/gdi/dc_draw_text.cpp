@@ -193,7 +193,13 @@ WINPLAT_API BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* re
   request.origin = updateCp ? a.position : POINT{x, y};
   std::shared_ptr<fonts::TextRun> run = fonts::TextRun::build(text_view(*dc), request);
   if (!run) return FALSE;
-  if (updateCp) Mapper(a).logical(run->end_point().x, run->end_point().y, a.position);
+  if (updateCp && !run->positions().empty()) {
+    // The current position moves by the string's advance: from the first
+    // glyph's origin to where the next one would go.
+    POINTL first = run->positions().front().ptl, end = run->end_point();
+    PointD from = Mapper(a).matrix().apply(a.position.x, a.position.y);
+    Mapper(a).logical(from.x + (end.x - first.x), from.y + (end.y - first.y), a.position);
+  }
   if (a.pathState == PathState::Open) {
     if (!outline_into(a.path, *run)) return FALSE;
     return TRUE;
