@@ -197,6 +197,30 @@ TEST(MemoryDcDrawing, StretchBltScalesAndMirrors) {
   EXPECT_EQ(row(target.dc(), 0, 4, legend), "WWRR");
 }
 
+TEST(MemoryDcDrawing, QuarterTurnsTurnTheImage) {
+  // Source pixels (x, y) as letters a..f.
+  MemoryDc source(3, 2, 24);
+  const COLORREF colours[2][3] = {{RGB(10, 0, 0), RGB(20, 0, 0), RGB(30, 0, 0)},
+                                  {RGB(40, 0, 0), RGB(50, 0, 0), RGB(60, 0, 0)}};
+  std::vector<std::pair<COLORREF, char>> legend = {{kBlack, '.'}};
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      SetPixel(source.dc(), x, y, colours[y][x]);
+      legend.emplace_back(colours[y][x], static_cast<char>('a' + y * 3 + x));
+    }
+  }
+  // (x, y) -> (2 - y, x): the top row becomes the right column.
+  MemoryDc target(3, 3, 24);
+  SetGraphicsMode(target.dc(), GM_ADVANCED);
+  XFORM turn{0, 1, -1, 0, 2, 0};
+  SetWorldTransform(target.dc(), &turn);
+  ASSERT_TRUE(BitBlt(target.dc(), 0, 0, 3, 2, source.dc(), 0, 0, SRCCOPY)) << GetLastError();
+  ModifyWorldTransform(target.dc(), nullptr, MWT_IDENTITY);
+  EXPECT_EQ(row(target.dc(), 0, 3, legend), "da.");
+  EXPECT_EQ(row(target.dc(), 1, 3, legend), "eb.");
+  EXPECT_EQ(row(target.dc(), 2, 3, legend), "fc.");
+}
+
 TEST(MemoryDcDrawing, PatBltInvertsTheBitmap) {
   MemoryDc m(4, 1);
   SetPixel(m.dc(), 0, 0, kWhite);
