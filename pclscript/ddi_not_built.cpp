@@ -16,19 +16,6 @@ BOOL notBuilt() {
 
 }  // namespace
 
-BOOL DrvTextOut(SURFOBJ*, STROBJ*, FONTOBJ*, CLIPOBJ*, RECTL*, RECTL*, BRUSHOBJ*, BRUSHOBJ*, POINTL*, MIX) {
-  return notBuilt();
-}
-
-// FO_HGLYPHS (0): the engine hands glyph handles; nothing is cached by mode.
-ULONG DrvGetGlyphMode(DHPDEV, FONTOBJ*) {
-  SetLastError(ERROR_NOT_SUPPORTED);
-  return 0;
-}
-
-// No font is downloaded yet, so there is nothing to release.
-void DrvDestroyFont(FONTOBJ*) {}
-
 BOOL DrvRealizeBrush(BRUSHOBJ*, SURFOBJ*, SURFOBJ*, SURFOBJ*, XLATEOBJ*, ULONG) { return notBuilt(); }
 
 // DCR_SOLID (0) with the failure noted: the engine uses the nearest solid

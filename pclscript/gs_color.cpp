@@ -1,7 +1,9 @@
 #include "device_state.h"
 #include "gs_codes.h"
+#include "gs_pattern.h"
 #include "gs_setters.h"
 #include "gs_tokens.h"
+#include "raster_color.h"
 
 #include <win/windows.h>
 
@@ -13,15 +15,6 @@ namespace {
 constexpr DWORD kPenBits = 0x0F;
 constexpr DWORD kBrushBits = 0xF0;
 constexpr ULONG kPatternBrush = 0xFFFFFFFF;
-
-// The printer's gray of an RGB colour, with the record's signed weights.
-uint8_t grayOf(const DriverPdev* pdev, DWORD color) {
-  const LONG wr = pdev->GrayWeights[0], wg = pdev->GrayWeights[1], wb = pdev->GrayWeights[2];
-  const LONG sum = wr + wg + wb;
-  if (sum == 0) return 0;
-  const LONG r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
-  return static_cast<uint8_t>((wr * r + wg * g + wb * b) / sum);
-}
 
 void setBits(DriverPdev* pdev, DWORD group, DWORD bit) {
   DWORD& flags = pdev->Graphics.GraphicsStateFlags;
@@ -36,7 +29,9 @@ BOOL xlSetColor(DriverPdev* pdev, DWORD color) {
                             static_cast<uint8_t>(color >> 16)};
     return gs::ubyteArray8(pdev, gs::attr::kRGBColor, rgb, 3);
   }
-  return gs::ubyte(pdev, gs::attr::kGrayLevel, grayOf(pdev, color));
+  return gs::ubyte(pdev, gs::attr::kGrayLevel,
+                   grayLevel(pdev, static_cast<BYTE>(color), static_cast<BYTE>(color >> 8),
+                             static_cast<BYTE>(color >> 16)));
 }
 
 int xlSetBrushColor(DriverPdev* pdev, DWORD color) {
@@ -73,13 +68,12 @@ int xlNullPen(DriverPdev* pdev) {
   return 1;
 }
 
-int xlSelectBrush(DriverPdev* pdev, SURFOBJ*, BRUSHOBJ* brush, POINTL*, bool) {
+int xlSelectBrush(DriverPdev* pdev, SURFOBJ*, BRUSHOBJ* brush, POINTL*, bool hatchWhite) {
   if (brush == nullptr) return 0;
   if (brush->iSolidColor != kPatternBrush) return xlSetBrushColor(pdev, brush->iSolidColor);
-  // Pattern brushes go to the printer as raster patterns made from the
-  // driver's own realization; that download is not built yet.
-  SetLastError(ERROR_NOT_SUPPORTED);
-  return 0;
+  RealizedBrushView realized{};
+  if (!realizedBrush(brush, &realized) || realized.PaletteCount > kMaxPatternPalette) return 0;
+  return xlDownloadPattern(pdev, realized, hatchWhite);
 }
 
 }  // namespace pclscript::xl

@@ -2,6 +2,8 @@
 #include "gs_clip.h"
 #include "gs_codes.h"
 #include "gs_fill.h"
+#include "gs_pattern.h"
+#include "gs_pattern_tile.h"
 #include "gs_setters.h"
 #include "gs_tokens.h"
 
@@ -89,11 +91,22 @@ int xlFillRectSolid(DriverPdev* pdev, const RECTL* rect, DWORD color, DWORD rop3
   return xlRectangle(pdev, rect->left, rect->top, rect->right, rect->bottom);
 }
 
-int xlFillRectBrush(DriverPdev* pdev, SURFOBJ* surface, const RECTL* rect, BRUSHOBJ* brush, POINTL* origin,
-                    DWORD rop3, bool transparent) {
-  // The pattern goes to the printer from the driver's realization; without
-  // its download the fill is the caller's to give to the engine.
-  if (!xlSelectBrush(pdev, surface, brush, origin, transparent)) return 0;
+int xlFillRectBrush(DriverPdev* pdev, SURFOBJ*, const RECTL* rect, BRUSHOBJ* brush, POINTL*, DWORD rop3,
+                    bool transparent) {
+  RealizedBrushView realized{};
+  if (!realizedBrush(brush, &realized) || realized.PaletteCount > kMaxPatternPalette) return 0;
+  // Printers tile raster patterns of whole bytes only evenly; other sizes
+  // are drawn as an image of the tiled brush (models with option bit 0x1
+  // tile any size).
+  const bool wholeCells = realized.Width % 8 == 0 && realized.Height % 8 == 0;
+  if ((pdev->OptionFlags & kOptionQuality80) == 0 && !wholeCells) {
+    xlNullBrush(pdev);
+    xlNullPen(pdev);
+    xlSetTxModes(pdev, transparent);
+    xlFillRectTiled(pdev, rect, realized, rop3);
+    return 1;
+  }
+  xlDownloadPattern(pdev, realized, transparent);
   xlNullPen(pdev);
   xlSetRop(pdev, rop3);
   xlSetTxModes(pdev, transparent);

@@ -12,8 +12,9 @@ namespace pclscript::xl {
 int xlRectangle(DriverPdev* pdev, LONG left, LONG top, LONG right, LONG bottom);
 // xlRectangle's result, -1 when the brush colour could not be set.
 int xlFillRectSolid(DriverPdev* pdev, const RECTL* rect, DWORD color, DWORD rop3, bool transparent);
-// 0 when the brush has no usable realization (pattern download is not
-// built: ERROR_NOT_SUPPORTED).
+// 0 when the brush has no usable realization; otherwise the rectangle's
+// result as a raster pattern, or 1 when the brush goes as an image (sides
+// that are not multiples of 8).
 int xlFillRectBrush(DriverPdev* pdev, SURFOBJ* surface, const RECTL* rect, BRUSHOBJ* brush, POINTL* origin,
                     DWORD rop3, bool transparent);
 // Fills the region of a non-NULL clip with the brush; 1 when every fill

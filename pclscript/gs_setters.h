@@ -22,9 +22,9 @@ int xlSetBrushColor(DriverPdev* pdev, DWORD color);
 int xlSetPenColor(DriverPdev* pdev, DWORD color);
 int xlNullBrush(DriverPdev* pdev);
 int xlNullPen(DriverPdev* pdev);
-// A solid brush goes to xlSetBrushColor. A pattern brush needs the
-// driver's realization, whose download is not built: 0 with
-// ERROR_NOT_SUPPORTED, and the caller fails or lets the engine draw.
+// A solid brush goes to xlSetBrushColor, a pattern brush is downloaded
+// from the driver's realization; 0 when it has none or more than 256
+// palette entries (the caller fails or lets the engine draw).
 int xlSelectBrush(DriverPdev* pdev, SURFOBJ* surface, BRUSHOBJ* brush, POINTL* origin, bool hatchWhite);
 
 // The smallest r with r^2 >= a^2 + b^2.

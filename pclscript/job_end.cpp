@@ -3,6 +3,7 @@
 #include "binding/global_block.h"
 #include "binding/text_convert.h"
 #include "ddi_hooks.h"
+#include "font_cache.h"
 #include "job_errors.h"
 #include "job_gate.h"
 #include "job_replay.h"
@@ -47,6 +48,7 @@ void passDeptCode(DriverPdev* pdev) {
 
 void endDirectJob(DriverPdev* pdev) {
   if (!has(pdev, kStateHeaderSent)) return;
+  fontsEndDocument(pdev);
   xl::xlEndJob(pdev);
   xl::xlFinalUel(pdev);
   flushOutput(pdev);

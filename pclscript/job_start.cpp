@@ -1,6 +1,7 @@
 // DrvStartDoc: a document begins on the device record.
 #include "binding/global_block.h"
 #include "ddi_hooks.h"
+#include "font_cache.h"
 #include "job_support.h"
 #include "output_channel.h"
 #include "pdev_access.h"
@@ -63,12 +64,6 @@ bool readJobNames(DriverPdev* pdev) {
   return true;
 }
 
-// Fonts are downloaded again in every job.
-void forgetDownloadedFonts(DriverPdev* pdev) {
-  if (pdev->FontCache == nullptr) return;
-  for (DWORD i = 0; i < pdev->FontCacheSlots; ++i) pdev->FontCache[i] = nullptr;
-}
-
 }  // namespace
 
 BOOL DrvStartDoc(SURFOBJ* pso, LPWSTR docName, DWORD jobId) {
@@ -83,7 +78,7 @@ BOOL DrvStartDoc(SURFOBJ* pso, LPWSTR docName, DWORD jobId) {
   if (!replaceName(pdev, &pdev->DocumentName, docName)) return FALSE;
   pdev->JobId = pdev->SpoolerJobId = jobId;
   if (!readJobNames(pdev)) return FALSE;
-  forgetDownloadedFonts(pdev);
+  fontsStartDocument(pdev);  // fonts are downloaded again in every job
   pdev->OsVersion = getOsVersion();
   return TRUE;
 }

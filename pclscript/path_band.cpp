@@ -6,6 +6,7 @@
 #include "path_gate.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pclscript {
 namespace {
@@ -67,6 +68,19 @@ BOOL thickenStroke(SURFOBJ* surface, PATHOBJ* path, CLIPOBJ* clip, XFORMOBJ* xfo
   return EngBitBlt(surface, nullptr, masks.thick, clip, nullptr, &r, nullptr, &maskOrigin, brush, origin, rop);
 }
 
+// A pattern keeps its page phase on every band: the origin moves against
+// the band's position. The realization starts with the pattern's width and
+// height.
+void alignToBand(const DriverPdev* pdev, BRUSHOBJ* brush, POINTL* origin) {
+  const void* realization = brush->pvRbrush != nullptr ? brush->pvRbrush : BRUSHOBJ_pvGetRbrush(brush);
+  if (realization == nullptr) return;
+  int32_t size[2] = {};
+  std::memcpy(size, realization, sizeof(size));
+  const LONG w = size[0], h = size[1];
+  if (w <= 0 || h <= 0) return;
+  *origin = {w - pdev->Band.BandLeft % w, h - pdev->Band.BandTop % h};
+}
+
 }  // namespace
 
 int pathBounds(SURFOBJ* surface, PATHOBJ* path, CLIPOBJ* clip, RECTL* rect) {
@@ -88,12 +102,13 @@ int pathBounds(SURFOBJ* surface, PATHOBJ* path, CLIPOBJ* clip, RECTL* rect) {
   return 1;
 }
 
-BOOL bandStrokePath(DriverPdev*, SURFOBJ* surface, PATHOBJ* path, CLIPOBJ* clip, XFORMOBJ* xform, BRUSHOBJ* brush,
-                    POINTL* origin, LINEATTRS* la, MIX mix) {
-  // The phase of pattern brushes on the band needs the band brush's size,
-  // which only its realization knows: they keep the caller's origin.
+BOOL bandStrokePath(DriverPdev* pdev, SURFOBJ* surface, PATHOBJ* path, CLIPOBJ* clip, XFORMOBJ* xform,
+                    BRUSHOBJ* brush, POINTL* origin, LINEATTRS* la, MIX mix) {
+  if (brush != nullptr && brush->iSolidColor == xl::kPatternBrush && origin != nullptr) {
+    alignToBand(pdev, brush, origin);
+  }
   const bool styled = la->pstyle != nullptr && la->cstyle != 0;
-  if (brush != nullptr && brush->iSolidColor != xl::kPatternBrush && !styled && deviceWidth(xform, la) == 1) {
+  if (brush != nullptr && !styled && deviceWidth(xform, la) == 1) {
     return thickenStroke(surface, path, clip, xform, brush, origin, la, mix);
   }
   return EngStrokePath(surface, path, clip, xform, brush, origin, la, mix);

@@ -103,6 +103,42 @@ inline constexpr uint8_t kUnitsPerMeasure = 0x89;
 inline constexpr uint8_t kErrorReport = 0x8F;
 }  // namespace attr
 
+// Fonts and text.
+namespace op {
+inline constexpr uint8_t kBeginFontHeader = 0x4F;
+inline constexpr uint8_t kReadFontHeader = 0x50;
+inline constexpr uint8_t kEndFontHeader = 0x51;
+inline constexpr uint8_t kBeginChar = 0x52;
+inline constexpr uint8_t kReadChar = 0x53;
+inline constexpr uint8_t kEndChar = 0x54;
+inline constexpr uint8_t kSetCharAngle = 0x64;
+inline constexpr uint8_t kSetCharScale = 0x65;
+inline constexpr uint8_t kSetCharShear = 0x66;
+inline constexpr uint8_t kSetFont = 0x6F;
+inline constexpr uint8_t kSetCharBoldValue = 0x7D;
+inline constexpr uint8_t kText = 0xA8;
+}  // namespace op
+namespace attr {
+inline constexpr uint8_t kCharCode = 0xA2;
+inline constexpr uint8_t kCharDataSize = 0xA3;
+inline constexpr uint8_t kFontHeaderLength = 0xA7;
+inline constexpr uint8_t kFontName = 0xA8;
+inline constexpr uint8_t kFontFormat = 0xA9;
+inline constexpr uint8_t kCharAngle = 0xA1;
+inline constexpr uint8_t kCharScale = 0xA4;
+inline constexpr uint8_t kCharShear = 0xA5;
+inline constexpr uint8_t kCharSize = 0xA6;
+inline constexpr uint8_t kSymbolSet = 0xAA;
+inline constexpr uint8_t kTextData = 0xAB;
+inline constexpr uint8_t kXSpacingData = 0xAF;
+inline constexpr uint8_t kYSpacingData = 0xB0;
+inline constexpr uint8_t kCharBoldValue = 0xB1;
+}  // namespace attr
+namespace tag {
+inline constexpr uint8_t kSInt16Array = 0xCB;
+inline constexpr uint8_t kUByteXy = 0xD0;
+}  // namespace tag
+
 // Enumerated values.
 inline constexpr uint8_t kMeasureInch = 0;
 inline constexpr uint8_t kCustomUnitsTenthMillimetre = 2;  // CustomMediaSizeUnits

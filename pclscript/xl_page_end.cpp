@@ -1,5 +1,6 @@
 // EndPage: the page pattern some models lay over the page, the page's
 // copies, and the end of the page.
+#include "font_cache.h"
 #include "output_channel.h"
 #include "pdev_access.h"
 #include "xl_media.h"
@@ -84,9 +85,11 @@ void writePagePattern(DriverPdev* pdev) {
 }  // namespace
 
 int xlEndPage(DriverPdev* pdev) {
+  fontsBeforeEndPage(pdev);
   if (wantsPagePattern(pdev)) writePagePattern(pdev);
   xlMediaAttribute(pdev, media_code::kCopies);
   writeOperator(pdev, op::kEndPage);
+  fontsAfterEndPage(pdev);
   flushOutput(pdev);
   return 1;
 }

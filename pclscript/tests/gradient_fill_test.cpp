@@ -95,5 +95,31 @@ TEST(GradientShade, TriangleWeightsTheVertexColours) {
   EXPECT_FALSE(shadeTriangle(&bitmap, area, vertex(0, 0, 1, 1, 1), vertex(2, 2, 1, 1, 1), vertex(3, 3, 1, 1, 1)));
 }
 
+class VectorGradientTest : public DrawingTest {};
+
+TEST_F(VectorGradientTest, GradientGoesToThePrinterAsOneImage) {
+  TRIVERTEX v[] = {vertex(100, 100, 0, 0, 0), vertex(164, 132, 255, 255, 255)};
+  GRADIENT_RECT mesh{0, 1};
+  RECTL extents{100, 100, 164, 132};
+  ASSERT_EQ(DrvGradientFill(surface(), nullptr, nullptr, v, 2, &mesh, 1, &extents, nullptr, GRADIENT_FILL_RECT_H),
+            TRUE);
+  auto ops = drawn();
+  ASSERT_EQ(count(ops, "BeginImage"), 1u) << ::testing::PrintToString(names(ops));
+  const pclxl::Operation& image = first(ops, "BeginImage");
+  EXPECT_EQ(image.find(pclxl::attr::SourceWidth)->value.integer(), 64);
+  EXPECT_EQ(image.find(pclxl::attr::SourceHeight)->value.integer(), 32);
+}
+
+TEST_F(VectorGradientTest, WhatTheDriverDoesNotTakeGoesToTheEngine) {
+  TRIVERTEX v[] = {vertex(0, 0, 0, 0, 0), vertex(10, 10, 255, 255, 255)};
+  GRADIENT_RECT mesh{0, 1};
+  RECTL extents{0, 0, 10, 10};
+  // An unknown mode and missing extents are the engine's; nothing of the
+  // driver's own output is sent for them.
+  DrvGradientFill(surface(), nullptr, nullptr, v, 2, &mesh, 1, &extents, nullptr, 7);
+  DrvGradientFill(surface(), nullptr, nullptr, v, 2, &mesh, 1, nullptr, nullptr, GRADIENT_FILL_RECT_H);
+  EXPECT_EQ(count(drawn(), "BeginImage"), 0u);
+}
+
 }  // namespace
 }  // namespace pclscript_test

@@ -197,9 +197,8 @@ TEST_F(GraphicsStateTest, PatternBrushWithoutRealizationIsNotFilled) {
   BRUSHOBJ pattern{};
   pattern.iSolidColor = 0xFFFFFFFF;
   const RECTL r{0, 0, 8, 8};
-  SetLastError(0);
   EXPECT_EQ(xlFillRectBrush(pdev(), surface(), &r, &pattern, nullptr, 0xF0, false), 0);
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED));
+  EXPECT_EQ(xlSelectBrush(pdev(), surface(), &pattern, nullptr, false), 0);
   EXPECT_TRUE(drawn().empty());
 }
 
@@ -233,6 +232,37 @@ TEST_F(GraphicsStateTest, WidthsModesAndRops) {
   EXPECT_EQ(mapped, 0x3Cu);
   EXPECT_FALSE(patternToSourceRop(0x96, &mapped));
   EXPECT_EQ(mapped, 0x96u);
+}
+
+TEST_F(GraphicsStateTest, ClipRectanglesMergeIntoVerticalRuns) {
+  struct Case {
+    std::vector<RECTL> rects;
+    std::vector<RECTL> runs;
+  } cases[] = {
+      // Three stacked rectangles with equal edges: one run.
+      {{{10, 0, 50, 10}, {10, 10, 50, 20}, {10, 20, 50, 35}}, {{10, 0, 50, 35}}},
+      // Side by side in one band: separate runs.
+      {{{0, 0, 10, 10}, {20, 0, 30, 10}}, {{0, 0, 10, 10}, {20, 0, 30, 10}}},
+      // A gap between bands breaks the run.
+      {{{0, 0, 10, 10}, {0, 12, 10, 20}}, {{0, 0, 10, 10}, {0, 12, 10, 20}}},
+  };
+  for (const Case& c : cases) {
+    winplat::engine::ClipObject region(c.rects);
+    std::vector<RECTL> runs;
+    EXPECT_TRUE(forEachClipRun(region.get(), [&](const RECTL& r) {
+      runs.push_back(r);
+      return true;
+    }));
+    ASSERT_EQ(runs.size(), c.runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_EQ(std::vector<LONG>({runs[i].left, runs[i].top, runs[i].right, runs[i].bottom}),
+                std::vector<LONG>({c.runs[i].left, c.runs[i].top, c.runs[i].right, c.runs[i].bottom}));
+    }
+  }
+  winplat::engine::ClipObject region({{0, 0, 10, 10}, {20, 0, 30, 10}});
+  int calls = 0;
+  EXPECT_FALSE(forEachClipRun(region.get(), [&](const RECTL&) { return ++calls > 5; })) << "a failed fill stops";
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

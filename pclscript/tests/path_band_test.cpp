@@ -78,5 +78,23 @@ TEST_F(PathBandTest, LineToIsDrawnTwiceExceptOnTheLastRow) {
   EXPECT_TRUE(black(20, 99));
 }
 
+TEST_F(PathBandTest, PatternOriginFollowsTheBandPosition) {
+  // A realization begins with the pattern's width and height.
+  int32_t realization[16] = {16, 8};
+  BRUSHOBJ pattern{};
+  pattern.iSolidColor = 0xFFFFFFFF;
+  pattern.pvRbrush = realization;
+  pdev()->Band.BandTop = 100;
+  PathObject path;
+  path.move_to({10 * 16, 20 * 16});
+  path.line_to({{50 * 16, 20 * 16}});
+  LINEATTRS la{};
+  la.elWidth.l = 3;
+  POINTL origin{5, 5};
+  DrvStrokePath(band_, path.get(), nullptr, nullptr, &pattern, &origin, &la, kCopyPen);
+  EXPECT_EQ(origin.x, 16);
+  EXPECT_EQ(origin.y, 8 - 100 % 8);
+}
+
 }  // namespace
 }  // namespace pclscript_test

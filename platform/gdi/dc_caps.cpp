@@ -1,10 +1,11 @@
-// GetDeviceCaps of printer DCs: answered from the GDIINFO and DEVINFO the
-// driver gave at DrvEnablePDEV; the drawing capabilities are those of GDI,
-// which draws what the device cannot.
+// GetDeviceCaps: a printer DC answers from the GDIINFO and DEVINFO the
+// driver gave at DrvEnablePDEV, a memory DC like the DC it was made
+// compatible with; the drawing capabilities are those of GDI, which draws
+// what the device cannot.
 #include <win/gdi.h>
 #include <win/kernel.h>
 
-#include "gdi/printer_dc.h"
+#include "gdi/device_context.h"
 
 using namespace winplat;
 using namespace winplat::gdi;
@@ -26,8 +27,8 @@ int millimetres(ULONG size) {
   return value >= 0 ? value : static_cast<int>((-static_cast<int64_t>(value) + 500) / 1000);
 }
 
-int caps(const DevicePdev& pdev, int index) {
-  const GDIINFO& g = pdev.gdi_info();
+int caps(const DeviceContext& dc, int index) {
+  const GDIINFO& g = dc.gdi_info();
   bool palette = g.ulNumPalReg != 0;
   switch (index) {
     case DRIVERVERSION: return static_cast<int>(g.ulVersion);
@@ -42,7 +43,7 @@ int caps(const DevicePdev& pdev, int index) {
     case PLANES: return static_cast<int>(g.cPlanes);
     case NUMBRUSHES:
     case NUMPENS: return -1;
-    case NUMFONTS: return static_cast<int>(pdev.dev_info().cFonts);
+    case NUMFONTS: return static_cast<int>(dc.dev_info().cFonts);
     case NUMCOLORS: return static_cast<int>(g.ulNumColors);
     case CURVECAPS: return kCurveCaps;
     case LINECAPS: return kLineCaps;
@@ -50,7 +51,7 @@ int caps(const DevicePdev& pdev, int index) {
     case TEXTCAPS: return static_cast<int>(g.flTextCaps);
     case CLIPCAPS: return CP_RECTANGLE;
     case RASTERCAPS:
-      return static_cast<int>(g.flRaster) | kRasterCaps | (pdev.banding() ? RC_BANDING : 0) |
+      return static_cast<int>(g.flRaster) | kRasterCaps | (dc.banding() ? RC_BANDING : 0) |
              (palette ? RC_PALETTE : 0);
     case ASPECTX: return static_cast<int>(g.ulAspectX);
     case ASPECTY: return static_cast<int>(g.ulAspectY);
@@ -74,7 +75,7 @@ int caps(const DevicePdev& pdev, int index) {
 }  // namespace
 
 WINPLAT_API int GetDeviceCaps(HDC hdc, int index) {
-  auto dc = lookup_dc(hdc);
+  auto dc = lookup_any_dc(hdc);
   if (!dc) return 0;
-  return caps(*dc->pdev, index);
+  return caps(*dc, index);
 }

@@ -3,6 +3,7 @@
 #include <win/gdi.h>
 #include <win/kernel.h>
 
+#include "gdi/dc_text.h"
 #include "gdi/printer_dc.h"
 #include "kernel/text.h"
 
@@ -50,7 +51,11 @@ HDC create_printer_dc(LPCWSTR device, const DEVMODEW* devmode) {
   SetLastError(0);
   bool enabled = enable_driver(*dc, std::move(mode));
   DWORD error = GetLastError();
-  if (enabled) dc->handle = reinterpret_cast<HDC>(objects::insert(dc));
+  if (enabled) {
+    attach_text_views();
+    dc->select_defaults();
+    dc->handle = reinterpret_cast<HDC>(objects::insert(dc));
+  }
   // CREATEDCPOST lets the interface driver release what it gave; the hdc
   // is NULL when the DC could not be made.
   dc->event(DOCUMENTEVENT_CREATEDCPOST, sizeof(given), &given);

@@ -21,9 +21,9 @@ bool fail_with(DWORD fallback) {
   return false;
 }
 
-// Renders the page band by band. Drawing recorded for the page is played
-// into each band once drawing calls are recorded; until then each band
-// holds what the driver put there itself.
+// Renders the page band by band: the page's drawing calls are played into
+// each band the driver asks for, then the driver sends the band and names
+// the next one.
 bool walk_bands(PrinterDC& dc, SURFOBJ* pso) {
   auto startBanding = dc.hook<PFN_DrvStartBanding>(INDEX_DrvStartBanding);
   auto nextBand = dc.hook<PFN_DrvNextBand>(INDEX_DrvNextBand);
@@ -35,6 +35,10 @@ bool walk_bands(PrinterDC& dc, SURFOBJ* pso) {
   SetLastError(0);
   if (!startBanding(pso, &origin)) return fail_with(ERROR_GEN_FAILURE);
   for (int band = 0; band < kMaxBands; ++band) {
+    // A band whose calls fail is still sent: the page goes on as far as
+    // the device draws it.
+    if (origin.x != -1) dc.play_journal(pso, origin);
+    SetLastError(0);
     if (!nextBand(pso, &origin)) return fail_with(ERROR_GEN_FAILURE);
     if (origin.x == -1) return true;
   }
@@ -44,7 +48,11 @@ bool walk_bands(PrinterDC& dc, SURFOBJ* pso) {
 
 bool send_page(PrinterDC& dc) {
   engine::SurfaceLock lock(dc.pdev->surface());
-  if (dc.pdev->banding()) return walk_bands(dc, lock.surfobj());
+  if (dc.pdev->banding()) {
+    bool walked = walk_bands(dc, lock.surfobj());
+    dc.journal.clear();
+    return walked;
+  }
   auto sendPage = dc.hook<PFN_DrvSendPage>(INDEX_DrvSendPage);
   SetLastError(0);
   if (sendPage && !sendPage(lock.surfobj())) return fail_with(ERROR_GEN_FAILURE);
@@ -73,6 +81,7 @@ WINPLAT_API int StartPage(HDC hdc) {
       return SP_ERROR;
     }
   }
+  dc->journal.clear();
   dc->state = DocState::Page;
   return 1;
 }

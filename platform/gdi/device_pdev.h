@@ -45,6 +45,9 @@ class DevicePdev {
   HSURF surface() const { return surface_; }
   const GDIINFO& gdi_info() const { return gdiInfo_; }
   const DEVINFO& dev_info() const { return devInfo_; }
+  // The hatch surfaces the driver gave at DrvEnablePDEV (HS_* order; an
+  // entry is null where the engine's own hatch is to be used).
+  const std::vector<HSURF>& patterns() const { return patterns_; }
   const GraphicsDriver& driver() const { return *driver_; }
   // The surface asks for the page to be rendered in bands.
   bool banding() const;
@@ -59,6 +62,7 @@ class DevicePdev {
   GDIINFO gdiInfo_{};
   DEVINFO devInfo_{};
   std::vector<BYTE> devmode_;  // what the driver was enabled with
+  std::vector<HSURF> patterns_;
 };
 
 }  // namespace winplat::gdi

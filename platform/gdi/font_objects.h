@@ -23,6 +23,10 @@
 #include <string_view>
 #include <vector>
 
+namespace winplat::gdi {
+class DevicePdev;
+}
+
 namespace winplat::fonts {
 
 class Realization;
@@ -74,6 +78,11 @@ struct FontDevice {
   PFN_DrvGetGlyphMode glyphMode = nullptr;   // may be null: FO_GLYPHBITS
   SIZE resolution{96, 96};                   // LOGPIXELSX, LOGPIXELSY
 };
+
+// The font device of a printer DC's current device state: its engine
+// device, the driver's DrvDestroyFont and DrvGetGlyphMode, and the
+// resolution its GDIINFO gives (LOGPIXELSX / LOGPIXELSY).
+FontDevice font_device_of(const gdi::DevicePdev& pdev);
 
 // What the font calls need of a DC, as the DC layer keeps it.
 struct DcTextView {
@@ -138,8 +147,10 @@ class TextRun {
   // all-zero rectangle (prclExtra of DrvTextOut); null when the font has
   // neither.
   RECTL* extra_rects() { return extra_.empty() ? nullptr : extra_.data(); }
-  // Where the next character would go, in device pixels (for TA_UPDATECP
-  // the DC layer maps it back to logical units).
+  // The current position after the string, in device pixels, for
+  // TA_UPDATECP (the DC layer maps it back to logical units): the end of
+  // the string for TA_LEFT, its start for TA_RIGHT, the reference point
+  // for TA_CENTER.
   POINTL end_point() const { return end_; }
   // Every glyph's origin on the device, also when pgp is null.
   const std::vector<GLYPHPOS>& positions() const { return glyphs_; }

@@ -1,7 +1,7 @@
 // The process-wide table of GDI object handles.
 //
-// Every HDC, HPALETTE and engine surface (HSURF / the HBITMAP of
-// EngCreateBitmap) names a GdiObject in this table. Handle values are
+// Every HDC, HPALETTE, engine surface (HSURF, and every HBITMAP), pen,
+// brush and region names a GdiObject in this table. Handle values are
 // multiples of 4 from 0x01000000 on, never reused within a process, so a
 // stale handle is refused instead of naming a newer object. The table
 // keeps its objects alive until they are removed; callers that use an
@@ -14,7 +14,10 @@
 
 namespace winplat::gdi {
 
-enum class ObjectKind { DC, Palette, Surface, Device, Font, Other };
+enum class ObjectKind {
+  DC, Palette, Surface, Device, Font, Other,
+  Pen, Brush, Region,  // the drawing objects of dc_objects.h
+};
 
 class GdiObject {
  public:

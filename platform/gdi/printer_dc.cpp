@@ -4,6 +4,7 @@
 #include <win/spooler.h>
 
 #include "gdi/engine_surface.h"
+#include "gdi/render_ops.h"
 
 namespace winplat::gdi {
 namespace {
@@ -36,9 +37,12 @@ void keep_error_or(DWORD fallback) {
 }
 
 std::shared_ptr<PrinterDC> lookup_dc(HDC dc) {
-  auto found = objects::lookup_as<PrinterDC>(dc, ObjectKind::DC);
-  if (!found) SetLastError(ERROR_INVALID_HANDLE);
-  return found;
+  auto found = objects::lookup_as<DeviceContext>(dc, ObjectKind::DC);
+  if (!found || found->type() != DeviceContext::Type::Printer) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  return std::static_pointer_cast<PrinterDC>(found);
 }
 
 int PrinterDC::event(int escape, ULONG inSize, PVOID in, ULONG outSize, PVOID out) const {
@@ -62,6 +66,7 @@ std::unique_ptr<DevicePdev> PrinterDC::enable_pdev(std::vector<BYTE> devmode) {
 
 bool PrinterDC::abort_document() {
   job->cancelled = true;
+  journal.clear();
   event(DOCUMENTEVENT_ABORTDOC);
   if (auto endDoc = hook<PFN_DrvEndDoc>(INDEX_DrvEndDoc)) {
     engine::SurfaceLock lock(pdev->surface());
@@ -71,6 +76,65 @@ bool PrinterDC::abort_document() {
   job->active = false;
   state = DocState::Idle;
   return aborted;
+}
+
+}  // namespace winplat::gdi
+
+namespace winplat::gdi {
+
+SIZEL PrinterDC::device_size() const {
+  const GDIINFO& g = pdev->gdi_info();
+  return SIZEL{static_cast<LONG>(g.ulHorzRes), static_cast<LONG>(g.ulVertRes)};
+}
+
+ColorFormat PrinterDC::color_format() const { return format_of_palette(pdev->dev_info().hpalDefault); }
+
+RenderTarget PrinterDC::target_of(SURFOBJ* pso, POINTL origin) const {
+  RenderTarget t;
+  t.pso = pso;
+  if (auto surface = engine::from_surfobj(pso)) t.hooks = surface->hooks;
+  t.driver = driver.get();
+  t.origin = origin;
+  t.format = color_format();
+  const DEVINFO& info = pdev->dev_info();
+  t.graphicsCaps = info.flGraphicsCaps;
+  t.ditherFormat = info.iDitherFormat;
+  t.ditherSize = SIZEL{info.cxDither, info.cyDither};
+  t.dhpdev = pdev->dhpdev();
+  t.hatches = &pdev->patterns();
+  return t;
+}
+
+bool PrinterDC::with_target(const std::function<bool(const RenderTarget&)>& use) {
+  engine::SurfaceLock lock(pdev->surface());
+  if (!lock.surfobj()) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return false;
+  }
+  return use(target_of(lock.surfobj(), POINTL{0, 0}));
+}
+
+bool PrinterDC::output(const std::shared_ptr<const DrawOp>& op) {
+  if (state == DocState::Page && pdev->banding()) {
+    journal.push_back(op->detached(op));
+    return true;
+  }
+  return with_target([&](const RenderTarget& t) { return op->play(t); });
+}
+
+bool PrinterDC::play_journal(SURFOBJ* pso, POINTL origin) {
+  RenderTarget t = target_of(pso, origin);
+  bool ok = true;
+  DWORD error = 0;
+  for (const auto& op : journal) {
+    if (job->cancelled) break;
+    if (!op->play(t) && ok) {
+      ok = false;
+      error = GetLastError();
+    }
+  }
+  if (!ok) SetLastError(error);
+  return ok;
 }
 
 }  // namespace winplat::gdi

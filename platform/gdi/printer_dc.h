@@ -3,13 +3,18 @@
 // its current device state, and the job under way.
 //
 // The DC lives in the GDI object table until DeleteDC; its members are
-// released in reverse order (device state, driver, interface driver, and
-// the printer handle last).
+// released in reverse order (the page's journal, device state, driver,
+// interface driver, and the printer handle last).
+//
+// Drawing reaches the driver's surface at once, or, when the surface asks
+// for banding, is kept in the page's journal during a page and played
+// into every band at EndPage.
 #pragma once
 
 #include <win/ddi.h>
 #include <win/gdi.h>
 
+#include "gdi/device_context.h"
 #include "gdi/device_pdev.h"
 #include "gdi/graphics_driver.h"
 #include "gdi/interface_driver.h"
@@ -33,11 +38,10 @@ struct PrintJob {
 
 enum class DocState { Idle, Document, Page };
 
-class PrinterDC : public GdiObject {
+class PrinterDC : public DeviceContext {
  public:
-  PrinterDC() : GdiObject(ObjectKind::DC) {}
+  PrinterDC() : DeviceContext(Type::Printer) {}
 
-  HDC handle = nullptr;  // null until the DC is in the object table
   PrinterBinding binding;
   InterfaceDriver ui;
   std::shared_ptr<GraphicsDriver> driver;
@@ -45,6 +49,8 @@ class PrinterDC : public GdiObject {
   std::shared_ptr<PrintJob> job = std::make_shared<PrintJob>();
   DocState state = DocState::Idle;
   ABORTPROC abortProc = nullptr;
+  // The drawing calls of the running page of a banded surface.
+  std::vector<std::shared_ptr<const DrawOp>> journal;
 
   // DrvDocumentEvent of the interface driver for this DC.
   int event(int escape, ULONG inSize = 0, PVOID in = nullptr, ULONG outSize = 0, PVOID out = nullptr) const;
@@ -63,6 +69,22 @@ class PrinterDC : public GdiObject {
   // ABORTDOC, DrvEndDoc(ED_ABORTDOC), AbortPrinter. False when the spooler
   // refuses to abort.
   bool abort_document();
+
+  // Plays the page's journal into the band at origin of the locked
+  // surface; false (the last error set) when a call failed. Every call is
+  // played even after a failure.
+  bool play_journal(SURFOBJ* pso, POINTL origin);
+
+  const GDIINFO& gdi_info() const override { return pdev->gdi_info(); }
+  const DEVINFO& dev_info() const override { return pdev->dev_info(); }
+  bool banding() const override { return pdev->banding(); }
+  SIZEL device_size() const override;
+  ColorFormat color_format() const override;
+  bool output(const std::shared_ptr<const DrawOp>& op) override;
+  bool with_target(const std::function<bool(const RenderTarget&)>& use) override;
+
+ private:
+  RenderTarget target_of(SURFOBJ* pso, POINTL origin) const;
 };
 
 // The printer DC of a handle; null with ERROR_INVALID_HANDLE when the

@@ -7,7 +7,7 @@
 namespace pclxl {
 namespace {
 
-enum class Where { OutsideSession, Session, Page, Anywhere };
+enum class Where { OutsideSession, Session, Page, SessionOrPage, Anywhere };
 
 // What an operator needs: where it may stand and which attributes it
 // requires or accepts (any of `oneOf` must be present when non-empty).
@@ -43,7 +43,13 @@ const Rule kRules[] = {
     {op::SetClipToPage, Where::Page, {}, {}, {}},
     {op::SetROP, Where::Page, {attr::ROP3}, {}, {}},
     {op::Rectangle, Where::Page, {attr::BoundingBox}, {}, {}},
-    {op::RemoveFont, Where::Session, {attr::FontName}, {}, {}},
+    {op::RemoveFont, Where::SessionOrPage, {attr::FontName}, {}, {}},
+    {op::BeginFontHeader, Where::SessionOrPage, {attr::FontName, attr::FontFormat}, {}, {}},
+    {op::ReadFontHeader, Where::SessionOrPage, {attr::FontHeaderLength}, {}, {}},
+    {op::EndFontHeader, Where::SessionOrPage, {}, {}, {}},
+    {op::BeginChar, Where::SessionOrPage, {attr::FontName}, {}, {}},
+    {op::ReadChar, Where::SessionOrPage, {attr::CharCode, attr::CharDataSize}, {}, {}},
+    {op::EndChar, Where::SessionOrPage, {}, {}, {}},
     {op::BeginRastPattern, Where::Page,
      {attr::ColorMapping, attr::ColorDepth, attr::SourceWidth, attr::SourceHeight,
       attr::DestinationSize, attr::PatternDefineID, attr::PatternPersistence},
@@ -183,6 +189,9 @@ void check_structure(Job& job) {
           break;
         case Where::Page:
           placeOk = inPage;
+          break;
+        case Where::SessionOrPage:
+          placeOk = inSession;
           break;
         case Where::Anywhere:
           break;

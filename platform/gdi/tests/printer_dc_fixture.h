@@ -26,8 +26,8 @@ class PrinterDcTest : public winplat::testing::MachineTest {
  protected:
   void SetUp() override {
     MachineTest::SetUp();
-    for (const char* name : {"FAKE_GD_BANDS", "FAKE_GD_FAIL", "FAKE_GD_VERSION", "FAKE_UI_FAIL", "FAKE_UI_DEVMODE",
-                             "FAKE_UI_ESCAPE"}) {
+    for (const char* name : {"FAKE_GD_BANDS", "FAKE_GD_FAIL", "FAKE_GD_VERSION", "FAKE_GD_HOOKS", "FAKE_GD_BAND_HOOKS",
+                             "FAKE_GD_MONO", "FAKE_UI_FAIL", "FAKE_UI_DEVMODE", "FAKE_UI_ESCAPE"}) {
       unsetenv(name);
     }
     logPath_ = machine().root() / "calls.log";

@@ -674,4 +674,12 @@ typedef struct _DOCEVENT_FILTER {
 typedef int (*PFN_DrvDocumentEvent)(HANDLE printer, HDC dc, int escape, ULONG inputSize, PVOID input,
                                     ULONG outputSize, PVOID output);
 
+// ---------------------------------------------------------------------------
+// Drawing objects, DC state, drawing calls and fonts: one header each
+// ---------------------------------------------------------------------------
+
+#include <win/gdi/objects.h>
+#include <win/gdi/state.h>
+#include <win/gdi/draw.h>
 #include <win/gdi/fonts.h>
+#include <win/gdi/text.h>

@@ -5,42 +5,28 @@
 //
 // Settings (environment): FAKE_GD_BANDS = bands per page (0: the surface
 // is a device surface without banding); FAKE_GD_FAIL = the name of a DDI
-// entry point that fails.
+// entry point that fails; FAKE_GD_HOOKS / FAKE_GD_BAND_HOOKS = the hook
+// flags of the device / band surface; FAKE_GD_MONO = 1 for a device of
+// black and white that dithers other colours on realizing a brush. The
+// drawing entry points are in fake_drawing.cpp.
 #include <win/ddi.h>
 #include <win/windows.h>
 
+#include "fake_drawing.h"
 #include "fake_log.h"
+#include "fake_pdev.h"
 
 #include <cstring>
 #include <string>
 
 namespace {
 
-struct FakePdev {
-  int id = 0;
-  HDEV hdev = nullptr;
-  HANDLE printer = nullptr;
-  HSURF surface = nullptr;
-  HPALETTE palette = nullptr;
-  LONG width = 0, height = 0;
-  int bands = 0;
-  LONG bandHeight = 0, bandTop = 0;
-  int pages = 0;  // carried by DrvResetPDEV, as a driver carries its job
-};
+using fake::FakePdev;
+using fake::fails;
+using fake::of;
+using fake::pdev_tag;
 
 int g_nextPdev = 1;
-
-bool fails(const char* entry) {
-  const char* which = std::getenv("FAKE_GD_FAIL");
-  return which && std::strcmp(which, entry) == 0;
-}
-
-FakePdev* of(SURFOBJ* pso) { return pso ? reinterpret_cast<FakePdev*>(pso->dhpdev) : nullptr; }
-
-std::string pdev_tag(SURFOBJ* pso) {
-  FakePdev* pdev = of(pso);
-  return pdev ? "pdev=" + std::to_string(pdev->id) : "pdev=none";
-}
 
 void write(FakePdev* pdev, const std::string& line) {
   std::string bytes = line + "\n";
@@ -100,7 +86,14 @@ DHPDEV DrvEnablePDEV(DEVMODEW* dm, LPWSTR logAddress, ULONG patternCount, HSURF*
   DEVINFO info{};
   info.flGraphicsCaps = 0x4000011F;
   info.iDitherFormat = BMF_24BPP;
-  pdev->palette = EngCreatePalette(PAL_RGB, 0, nullptr, 0, 0, 0);
+  if (fake::setting("FAKE_GD_MONO") == 1) {
+    ULONG colors[2] = {0x000000, 0xFFFFFF};
+    pdev->palette = EngCreatePalette(PAL_INDEXED, 2, colors, 0, 0, 0);
+    info.flGraphicsCaps |= GCAPS_DITHERONREALIZE;
+    info.iDitherFormat = BMF_1BPP;
+  } else {
+    pdev->palette = EngCreatePalette(PAL_RGB, 0, nullptr, 0, 0, 0);
+  }
   info.hpalDefault = pdev->palette;
   std::memcpy(devInfo, &info, cjDevInfo < sizeof(info) ? cjDevInfo : sizeof(info));
 
@@ -145,10 +138,11 @@ HSURF DrvEnableSurface(DHPDEV dhpdev) {
     HBITMAP band = EngCreateBitmap(SIZEL{64, pdev->bandHeight}, 0, BMF_1BPP, BMF_TOPDOWN, nullptr);
     pdev->surface = reinterpret_cast<HSURF>(band);
     EngMarkBandingSurface(pdev->surface);
-    EngAssociateSurface(pdev->surface, pdev->hdev, HOOK_BITBLT | HOOK_FILLPATH);
+    EngAssociateSurface(pdev->surface, pdev->hdev,
+                        static_cast<FLONG>(fake::setting("FAKE_GD_BAND_HOOKS", HOOK_BITBLT | HOOK_FILLPATH)));
   } else {
     pdev->surface = EngCreateDeviceSurface(reinterpret_cast<DHSURF>(pdev), page, BMF_24BPP);
-    EngAssociateSurface(pdev->surface, pdev->hdev, 0x2A5EB);
+    EngAssociateSurface(pdev->surface, pdev->hdev, static_cast<FLONG>(fake::setting("FAKE_GD_HOOKS", 0x2A5EB)));
   }
   fake::log("DrvEnableSurface pdev=" + std::to_string(pdev->id) + " banding=" + std::to_string(pdev->bands > 0));
   return pdev->surface;
@@ -242,6 +236,18 @@ DRVFN g_hooks[] = {
     {INDEX_DrvEndDoc, reinterpret_cast<PFN>(DrvEndDoc)},
     {INDEX_DrvStartBanding, reinterpret_cast<PFN>(DrvStartBanding)},
     {INDEX_DrvNextBand, reinterpret_cast<PFN>(DrvNextBand)},
+    {INDEX_DrvRealizeBrush, reinterpret_cast<PFN>(fake::DrvRealizeBrush)},
+    {INDEX_DrvStrokePath, reinterpret_cast<PFN>(fake::DrvStrokePath)},
+    {INDEX_DrvFillPath, reinterpret_cast<PFN>(fake::DrvFillPath)},
+    {INDEX_DrvStrokeAndFillPath, reinterpret_cast<PFN>(fake::DrvStrokeAndFillPath)},
+    {INDEX_DrvLineTo, reinterpret_cast<PFN>(fake::DrvLineTo)},
+    {INDEX_DrvBitBlt, reinterpret_cast<PFN>(fake::DrvBitBlt)},
+    {INDEX_DrvCopyBits, reinterpret_cast<PFN>(fake::DrvCopyBits)},
+    {INDEX_DrvStretchBlt, reinterpret_cast<PFN>(fake::DrvStretchBlt)},
+    {INDEX_DrvStretchBltROP, reinterpret_cast<PFN>(fake::DrvStretchBltROP)},
+    {INDEX_DrvTransparentBlt, reinterpret_cast<PFN>(fake::DrvTransparentBlt)},
+    {INDEX_DrvGradientFill, reinterpret_cast<PFN>(fake::DrvGradientFill)},
+    {INDEX_DrvTextOut, reinterpret_cast<PFN>(fake::DrvTextOut)},
 };
 
 }  // namespace
