@@ -5,7 +5,8 @@
 // target pixel covers, so thin black (or white) lines survive; HALFTONE
 // onto a 1-bpp target dithers the gray of the covered source pixels with
 // an 8 x 8 ordered screen anchored at the halftone origin. A target
-// rectangle given right-to-left or bottom-to-top mirrors the picture.
+// rectangle given right-to-left or bottom-to-top mirrors the picture. The
+// colour adjustment is not applied.
 #include <win/ddi.h>
 #include <win/kernel.h>
 
