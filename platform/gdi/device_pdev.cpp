@@ -4,6 +4,7 @@
 
 #include "gdi/engine_device.h"
 #include "gdi/engine_surface.h"
+#include "gdi/font_objects.h"
 
 namespace winplat::gdi {
 namespace {
@@ -78,6 +79,9 @@ bool DevicePdev::banding() const {
 }
 
 DevicePdev::~DevicePdev() {
+  // The driver releases what it keeps for the fonts realized on this
+  // device (DrvDestroyFont) while the device state still exists.
+  fonts::destroy_device_fonts(hdev_);
   if (dhpdev_) {
     if (surface_) driver_->hook_as<PFN_DrvDisableSurface>(INDEX_DrvDisableSurface)(dhpdev_);
     driver_->hook_as<PFN_DrvDisablePDEV>(INDEX_DrvDisablePDEV)(dhpdev_);

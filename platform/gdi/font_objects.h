@@ -138,8 +138,10 @@ class TextRun {
   // all-zero rectangle (prclExtra of DrvTextOut); null when the font has
   // neither.
   RECTL* extra_rects() { return extra_.empty() ? nullptr : extra_.data(); }
-  // Where the next character would go, in device pixels (for TA_UPDATECP
-  // the DC layer maps it back to logical units).
+  // The current position after the string, in device pixels, for
+  // TA_UPDATECP (the DC layer maps it back to logical units): the end of
+  // the string for TA_LEFT, its start for TA_RIGHT, the reference point
+  // for TA_CENTER.
   POINTL end_point() const { return end_; }
   // Every glyph's origin on the device, also when pgp is null.
   const std::vector<GLYPHPOS>& positions() const { return glyphs_; }

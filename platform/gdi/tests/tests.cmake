@@ -9,6 +9,9 @@ win_add_module(gdi_fake_graphics_driver FILE FAKEGD.DLL
 win_add_module(gdi_fake_interface_driver FILE FAKEUI.DLL
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fakes/fake_interface_driver.cpp)
 add_dependencies(test_platform_gdi gdi_fake_graphics_driver gdi_fake_interface_driver)
+# The font tests read the font files with FreeType themselves to check the
+# engine's numbers.
+target_link_libraries(test_platform_gdi PRIVATE Freetype::Freetype)
 
 # The engine's blit benchmark: a program of its own, not a test.
 find_package(benchmark QUIET)

@@ -6,8 +6,7 @@
 //
 // The engine objects are made by the engine and handed to the driver for
 // the length of one call unless stated otherwise; the driver never frees
-// them. Engine calls that are not built yet are declared so that drivers
-// link; they fail with ERROR_CALL_NOT_IMPLEMENTED and draw nothing.
+// them.
 #pragma once
 
 #include <win/devmode.h>
@@ -1086,7 +1085,7 @@ WINPLAT_API void STROBJ_vEnumStart(STROBJ* pstro);
 WINPLAT_API BOOL STROBJ_bEnum(STROBJ* pstro, ULONG* count, GLYPHPOS** glyphs);
 // As STROBJ_bEnum, for a driver that needs only the positions.
 WINPLAT_API BOOL STROBJ_bEnumPositionsOnly(STROBJ* pstro, ULONG* count, GLYPHPOS** glyphs);
-// The advance vectors (28.4 in 32.32 fixed point) of glyphs first ..
+// The advance vectors (device pixels, 32.32 fixed point) of glyphs first ..
 // first + count - 1 of the string.
 WINPLAT_API BOOL STROBJ_bGetAdvanceWidths(STROBJ* pstro, ULONG first, ULONG count, POINTQF* advances);
 WINPLAT_API DWORD STROBJ_dwGetCodePage(STROBJ* pstro);
