@@ -1,5 +1,6 @@
 #include "text_drawing.h"
 
+#include "glyph_image.h"
 #include "gs_clip.h"
 #include "gs_codes.h"
 #include "gs_fill.h"
@@ -57,11 +58,8 @@ int setGlyphRaster(DriverPdev* pdev) {
   return 1;
 }
 
-// The glyph image writer is not part of the driver yet: glyphs as images
-// fail the call rather than vanish from the page.
-int imageNotBuilt(DriverPdev*, FONTOBJ*, const GLYPHPOS&, CLIPOBJ*) {
-  SetLastError(ERROR_NOT_SUPPORTED);
-  return -1;
+int glyphImage(DriverPdev* pdev, FONTOBJ* font, const GLYPHPOS& glyph, CLIPOBJ* clip) {
+  return xlGlyphAsImage(pdev, font, glyph, clip);
 }
 
 bool recordInSpool(DriverPdev* pdev, BOOL* result) {
@@ -73,7 +71,7 @@ bool recordInSpool(DriverPdev* pdev, BOOL* result) {
 
 const TextDrawing kDriverWriters = {&applyClip,   &fillOpaque,     &fillSolid,     &setBrushColor,
                                     &setPenColor, &nullBrush,      &setLineJoin,   &setGlyphRaster,
-                                    &imageNotBuilt, &recordInSpool};
+                                    &glyphImage, &recordInSpool};
 const TextDrawing* gDrawing = &kDriverWriters;
 
 }  // namespace

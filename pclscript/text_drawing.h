@@ -1,8 +1,7 @@
 // What text output needs of the graphics-state writers (clip, rectangle
 // fills, brush and pen, transfer modes and raster operation), of the glyph
 // image writer and of the EMF spool recorder, reached through this table so
-// that tests can install recorders. The glyph image writer is not part of
-// the driver yet: its entry fails with ERROR_NOT_SUPPORTED.
+// that tests can install recorders.
 #pragma once
 
 #include "driver_pdev.h"

@@ -1,6 +1,7 @@
 #include "text_transform.h"
 
 #include "font_services.h"
+#include "gs_setters.h"
 #include "text_context.h"
 #include "units.h"
 
@@ -28,19 +29,8 @@ bool apply(FONTOBJ* font, LONG x, LONG y, POINTL& out) {
 
 namespace text {
 
-LONG hypotUp(LONG x, LONG y) {
-  const int64_t a = std::llabs(x), b = std::llabs(y);
-  if (a == 0) return static_cast<LONG>(b);
-  if (b == 0) return static_cast<LONG>(a);
-  const int64_t target = a * a + b * b;
-  auto r = static_cast<int64_t>(std::sqrt(static_cast<double>(target)));
-  while (r * r < target) ++r;
-  while (r > 0 && (r - 1) * (r - 1) >= target) --r;
-  return static_cast<LONG>(r);
-}
-
 FLOAT vectorAngle(LONG x, LONG y) {
-  const LONG h = hypotUp(x, y);
+  const LONG h = xl::intHypot(x, y);
   const FLOAT s = h == 0 ? 0.0f : static_cast<FLOAT>(std::labs(y)) / static_cast<FLOAT>(h);
   int lo = 0, hi = 90;
   while (hi - lo > 1) {
@@ -64,8 +54,8 @@ FontTransform fontTransform(FONTOBJ* font, const TextContext&) {
   r.ShearX = (font->flFontType & FO_SIM_ITALIC) ? kItalicShear : 0.0f;
   POINTL p{}, q{};
   if (!apply(font, kUnit, 0, p) || !apply(font, 0, kUnit, q)) return r;
-  FLOAT scaleX = static_cast<FLOAT>(text::hypotUp(p.x, p.y));
-  FLOAT scaleY = static_cast<FLOAT>(text::hypotUp(q.x, q.y));
+  FLOAT scaleX = static_cast<FLOAT>(xl::intHypot(p.x, p.y));
+  FLOAT scaleY = static_cast<FLOAT>(xl::intHypot(q.x, q.y));
   FLOAT a1 = text::vectorAngle(p.x, p.y);
   const FLOAT a2 = text::vectorAngle(q.x, q.y);
   FLOAT d = a2 - a1;
@@ -95,7 +85,7 @@ LONG charSize(FONTOBJ* font) {
   const IFIMETRICS* metrics = fontServices().metrics(font);
   POINTL p{};
   if (metrics == nullptr || !apply(font, 0, metrics->fwdUnitsPerEm, p)) return -1;
-  return text::hypotUp(p.x, p.y);
+  return xl::intHypot(p.x, p.y);
 }
 
 }  // namespace pclscript

@@ -10,12 +10,8 @@ struct TextContext;
 
 namespace text {
 
-// The smallest r with r^2 >= x^2 + y^2 (the integer hypotenuse rounded up,
-// as the driver's other geometry computes it).
-LONG hypotUp(LONG x, LONG y);
-
 // Degrees, 0 to below 360, of the vector (x, y), read from the driver's
-// sine table.
+// sine table (the length is the driver's rounded-up integer hypotenuse).
 FLOAT vectorAngle(LONG x, LONG y);
 
 }  // namespace text

@@ -3,6 +3,7 @@
 #include "font_test_support.h"
 
 #include "ddi_hooks.h"
+#include "pdev_access.h"
 #include "text_drawing.h"
 
 #include <win/windows.h>
@@ -134,6 +135,33 @@ TEST_F(DrvTextOutTest, DriverWritersFrameTheText) {
   pdev_.get()->StateFlags &= ~kStatePageOpen;
   EXPECT_TRUE(DrvTextOut(&surface_, &str, font_->fontobj(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0));
   EXPECT_EQ(DrvGetGlyphMode(nullptr, font_->fontobj()), static_cast<ULONG>(FO_GLYPHBITS));
+}
+
+TEST_F(DrvTextOutTest, GlyphsAsImagesOnAClass21Printer) {
+  pdevPrivate(pdev_.get()).SetTrueTypeMode(0x4);
+  pdev_.get()->ProtocolClass = 0x20001;
+  std::vector<GLYPHPOS> pos = glyphs(0, 2);
+  STROBJ str{};
+  str.cGlyphs = 2;
+  str.pgp = pos.data();
+  str.pwszOrg = const_cast<LPWSTR>(u"xy");
+  BRUSHOBJ brush{};
+  CLIPOBJ clip{};
+  clip.iDComplexity = DC_RECT;
+  clip.rclBounds = {0, 0, 5000, 7000};
+  ASSERT_TRUE(DrvTextOut(&surface_, &str, font_->fontobj(), &clip, nullptr, nullptr, &brush, nullptr, nullptr, 0));
+  const pclxl::Job job = decodeFragment(pdev_.take(), true);
+  ASSERT_TRUE(job.ok()) << job.dump();
+  EXPECT_TRUE(operations(job, 0xA8).empty()) << "no Text";
+  EXPECT_TRUE(operations(job, 0x4F).empty()) << "no font";
+  const auto begins = operations(job, 0xB0);
+  ASSERT_EQ(begins.size(), 2u);
+  EXPECT_EQ(begins[0]->find(0x6C)->value.integer(), 10) << "SourceWidth";
+  EXPECT_EQ(begins[0]->find(0x6B)->value.integer(), 12) << "SourceHeight";
+  const auto reads = operations(job, 0xB1);
+  ASSERT_EQ(reads.size(), 2u);
+  EXPECT_EQ(reads[0]->find(0x65)->value.integer(), 3) << "delta row";
+  EXPECT_EQ(operations(job, 0xB2).size(), 2u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "text_codes.h"
 #include "text_transform.h"
 #include "text_write.h"
+#include "gs_setters.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +51,9 @@ TEST(TextCodesTest, GlyphToCharCodeByMode) {
 }
 
 TEST(TextTransformTest, VectorAngles) {
-  EXPECT_EQ(text::hypotUp(5, 5), 8);
-  EXPECT_EQ(text::hypotUp(3, 4), 5);
-  EXPECT_EQ(text::hypotUp(0, -7), 7);
+  EXPECT_EQ(xl::intHypot(5, 5), 8);
+  EXPECT_EQ(xl::intHypot(3, 4), 5);
+  EXPECT_EQ(xl::intHypot(0, -7), 7);
   EXPECT_FLOAT_EQ(text::vectorAngle(0, -5), 270.0f);
   EXPECT_FLOAT_EQ(text::vectorAngle(-5, 0), 180.0f);
   EXPECT_FLOAT_EQ(text::vectorAngle(5, 0), 0.0f);
