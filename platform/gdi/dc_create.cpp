@@ -3,6 +3,7 @@
 #include <win/gdi.h>
 #include <win/kernel.h>
 
+#include "gdi/dc_text.h"
 #include "gdi/printer_dc.h"
 #include "kernel/text.h"
 
@@ -51,6 +52,7 @@ HDC create_printer_dc(LPCWSTR device, const DEVMODEW* devmode) {
   bool enabled = enable_driver(*dc, std::move(mode));
   DWORD error = GetLastError();
   if (enabled) {
+    attach_text_views();
     dc->select_defaults();
     dc->handle = reinterpret_cast<HDC>(objects::insert(dc));
   }

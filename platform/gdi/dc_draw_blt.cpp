@@ -3,8 +3,10 @@
 #include <win/gdi.h>
 #include <win/kernel.h>
 
+#include "gdi/bitmap_pixels.h"
 #include "gdi/dc_draw_blt.h"
 
+#include <cmath>
 #include <cstdlib>
 
 using namespace winplat;
@@ -24,6 +26,26 @@ bool map_transfer(const DeviceContext& dest, int x, int y, int width, int height
   return true;
 }
 
+// A source rectangle transposed: row i of the copy is column i of the
+// rectangle.
+std::shared_ptr<PixelSource> transposed(const SURFOBJ& from, const RECTL& r, const BltSource& source) {
+  ULONG bpp = engine::bits_per_pixel(from.iBitmapFormat);
+  auto owned = make_owned_bitmap(SIZEL{r.bottom - r.top, r.right - r.left}, bpp, source.format);
+  auto surface = owned ? engine::lookup_surface(owned->get()) : nullptr;
+  if (!surface) return nullptr;
+  for (LONG j = 0; j < r.right - r.left; ++j) {
+    BYTE* out = surface_row(surface->so, j);
+    for (LONG i = 0; i < r.bottom - r.top; ++i) {
+      put_raw(out, i, bpp, get_raw(surface_row(from, r.top + i), r.left + j, bpp));
+    }
+  }
+  auto copy = std::make_shared<PixelSource>();
+  copy->surface = std::move(owned);
+  copy->format = source.format;
+  copy->monochromeDdb = source.monochromeDdb;
+  return copy;
+}
+
 BOOL stretch(HDC destDc, int x, int y, int width, int height, HDC sourceDc, int xs, int ys, int ws, int hs,
              DWORD rop) {
   auto dest = drawing_dc(destDc);
@@ -37,16 +59,63 @@ BOOL stretch(HDC destDc, int x, int y, int width, int height, HDC sourceDc, int 
   auto src = drawing_dc(sourceDc);
   if (!src) return FALSE;
   Transfer t;
-  if (!map_transfer(*dest, x, y, width, height, *src, xs, ys, ws, hs, t)) return FALSE;
+  std::optional<BltSource> source;
+  if (quarter_turned(*dest)) {
+    RECTL s{};
+    if (!device_rect(*src, xs, ys, ws, hs, s) || !(source = source_of(*src)) ||
+        !quarter_turn_transfer(*dest, x, y, width, height, s, *source, t)) {
+      return FALSE;
+    }
+  } else {
+    if (!map_transfer(*dest, x, y, width, height, *src, xs, ys, ws, hs, t)) return FALSE;
+    source = source_of(*src);
+    if (!source) return FALSE;
+  }
   if (rect_empty(ordered(t.dest)) || rect_empty(t.source)) return TRUE;
-  auto source = source_of(*src);
-  if (!source) return FALSE;
   return dest->output(transfer_op(*dest, t, std::move(*source), rop3 | (rop3 << 8))) ? TRUE : FALSE;
 }
 
 }  // namespace
 
 namespace winplat::gdi {
+
+bool quarter_turned(const DeviceContext& dest) {
+  Matrix m = device_transform(dest.attrs);
+  return m.m11 == 0 && m.m22 == 0 && m.m12 != 0 && m.m21 != 0;
+}
+
+bool quarter_turn_transfer(const DeviceContext& dest, int x, int y, int width, int height, const RECTL& s,
+                           BltSource& from, Transfer& out) {
+  Matrix m = device_transform(dest.attrs);
+  PointD a = m.apply(x, y), b = m.apply(static_cast<double>(x) + width, static_cast<double>(y) + height);
+  RECTL d = ordered(RECTL{static_cast<LONG>(std::floor(a.x + 0.5)), static_cast<LONG>(std::floor(a.y + 0.5)),
+                          static_cast<LONG>(std::floor(b.x + 0.5)), static_cast<LONG>(std::floor(b.y + 0.5))});
+  RECTL rect = ordered(s);
+  engine::SurfaceLock lock(from.surface);
+  SURFOBJ* so = lock.surfobj();
+  if (!so || so->iType != STYPE_BITMAP || !so->pvScan0) {
+    SetLastError(ERROR_NOT_SUPPORTED);
+    return false;
+  }
+  rect = intersect_rect(rect, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy});
+  if (rect_empty(rect)) {
+    out = Transfer{d, RECTL{0, 0, 0, 0}, false};
+    return true;
+  }
+  auto copy = transposed(*so, rect, from);
+  if (!copy) return false;
+  // The copy's columns follow the source's rows, which run along the
+  // logical y axis; its rows follow the logical x axis.
+  bool yRight = m.m21 * height > 0, xDown = m.m12 * width > 0;
+  bool flipX = yRight != (s.bottom >= s.top);
+  bool flipY = xDown != (s.right >= s.left);
+  RECTL turned{flipX ? d.right : d.left, flipY ? d.bottom : d.top, flipX ? d.left : d.right,
+               flipY ? d.top : d.bottom};
+  out = decide_transfer(turned, RECTL{0, 0, rect.bottom - rect.top, rect.right - rect.left});
+  from.surface = copy->surface->get();
+  from.keep = copy;
+  return true;
+}
 
 Transfer decide_transfer(const RECTL& d, const RECTL& s) {
   Transfer out;
@@ -144,10 +213,19 @@ WINPLAT_API BOOL TransparentBlt(HDC destDc, int x, int y, int width, int height,
   if (!dest || !src) return FALSE;
   if (width < 0 || height < 0 || ws < 0 || hs < 0) return invalid();
   Transfer t;
-  if (!map_transfer(*dest, x, y, width, height, *src, xs, ys, ws, hs, t)) return FALSE;
+  std::optional<BltSource> source;
+  if (quarter_turned(*dest)) {
+    RECTL s{};
+    if (!device_rect(*src, xs, ys, ws, hs, s) || !(source = source_of(*src)) ||
+        !quarter_turn_transfer(*dest, x, y, width, height, s, *source, t)) {
+      return FALSE;
+    }
+  } else {
+    if (!map_transfer(*dest, x, y, width, height, *src, xs, ys, ws, hs, t)) return FALSE;
+    source = source_of(*src);
+    if (!source) return FALSE;
+  }
   if (rect_empty(ordered(t.dest)) || rect_empty(t.source)) return TRUE;
-  auto source = source_of(*src);
-  if (!source) return FALSE;
   auto op = transfer_op(*dest, t, std::move(*source), 0xCCCC);
   op->kind = BltOp::Kind::Transparent;
   op->transparentColor = color & 0x00FFFFFF;

@@ -41,6 +41,18 @@ struct Transfer {
 };
 Transfer decide_transfer(const RECTL& dest, const RECTL& source);
 
+// A world transform that turns by a quarter (or three): rectangles stay
+// axis-aligned on the device with the axes swapped, and the source's rows
+// run across the destination.
+bool quarter_turned(const DeviceContext& dest);
+// The transfer of a source rectangle (source device units as mapped, so
+// mirrored when unordered) onto a logical destination rectangle under a
+// quarter turn: the source is replaced by a transposed copy of its
+// rectangle. False, the last error set, for a source that cannot be read
+// (a device surface).
+bool quarter_turn_transfer(const DeviceContext& dest, int x, int y, int width, int height, const RECTL& source,
+                           BltSource& from, Transfer& out);
+
 // The op of a transfer with the destination DC's state, brush and ROP4.
 std::shared_ptr<BltOp> transfer_op(DeviceContext& dest, const Transfer& t, BltSource source, ULONG rop4);
 

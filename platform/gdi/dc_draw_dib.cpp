@@ -43,18 +43,27 @@ WINPLAT_API int StretchDIBits(HDC hdc, int x, int y, int width, int height, int 
   if (!dc) return kFailed;
   ULONG rop3 = (rop >> 16) & 0xFF;
   RECTL d{};
-  if (!device_rect(*dc, x, y, width, height, d)) return kFailed;
-  if (!rop_uses_source(rop3)) return pattern_fill(*dc, d, selected_brush(*dc), rop3) ? std::abs(hs) : kFailed;
+  bool turned = quarter_turned(*dc);
+  if (!turned && !device_rect(*dc, x, y, width, height, d)) return kFailed;
+  if (!rop_uses_source(rop3)) {
+    if (turned) d = Mapper(dc->attrs).rect(x, y, x + width, y + height);
+    return pattern_fill(*dc, d, selected_brush(*dc), rop3) ? std::abs(hs) : kFailed;
+  }
   DibImage dib;
   if (!bits || !read_dib(info, bits, usage, dib)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return kFailed;
   }
-  Transfer t = decide_transfer(d, surface_rect(dib, xs, ys, ws, hs));
-  if (rect_empty(ordered(t.dest)) || rect_empty(t.source)) return 0;
   bool made = false;
   BltSource source = source_of_dib(dib, 0, dib.height, made);
   if (!made) return kFailed;
+  Transfer t;
+  if (turned) {
+    if (!quarter_turn_transfer(*dc, x, y, width, height, surface_rect(dib, xs, ys, ws, hs), source, t)) return kFailed;
+  } else {
+    t = decide_transfer(d, surface_rect(dib, xs, ys, ws, hs));
+  }
+  if (rect_empty(ordered(t.dest)) || rect_empty(t.source)) return 0;
   if (!dc->output(transfer_op(*dc, t, std::move(source), rop3 | (rop3 << 8)))) return kFailed;
   return std::abs(hs);
 }

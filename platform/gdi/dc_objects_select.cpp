@@ -5,6 +5,7 @@
 
 #include "gdi/dc_objects.h"
 #include "gdi/device_context.h"
+#include "gdi/font_objects.h"
 #include "gdi/memory_dc.h"
 
 #include <cstddef>
@@ -107,6 +108,12 @@ WINPLAT_API HGDIOBJ SelectObject(HDC hdc, HGDIOBJ handle) {
     dc->attrs.brushHandle = handle;
     return previous;
   }
+  if (auto font = fonts::lookup_font(static_cast<HFONT>(handle))) {
+    HGDIOBJ previous = dc->attrs.fontHandle;
+    dc->attrs.font = std::move(font);
+    dc->attrs.fontHandle = handle;
+    return previous;
+  }
   if (auto bitmap = lookup_bitmap(handle)) return select_bitmap(*dc, handle, std::move(bitmap));
   if (lookup_region(handle)) {
     int kind = SelectClipRgn(hdc, static_cast<HRGN>(handle));
@@ -123,6 +130,7 @@ WINPLAT_API BOOL DeleteObject(HGDIOBJ handle) {
     case ObjectKind::Pen: stock = static_cast<LogicalPen&>(*object).stock; break;
     case ObjectKind::Brush: stock = static_cast<LogicalBrush&>(*object).stock; break;
     case ObjectKind::Region: break;
+    case ObjectKind::Font: stock = static_cast<fonts::LogicalFont&>(*object).stock(); break;
     case ObjectKind::Surface: {
       auto bitmap = std::dynamic_pointer_cast<BitmapObject>(object);
       if (!bitmap) {  // an engine surface: EngDeleteSurface's to delete
@@ -139,12 +147,33 @@ WINPLAT_API BOOL DeleteObject(HGDIOBJ handle) {
       return FALSE;
   }
   // Stock objects stay; a DC that has a pen, brush or region selected
-  // keeps drawing with it after its handle is gone.
+  // keeps drawing with it after its handle is gone (a font needs its
+  // handle: text with a deleted font fails).
   if (!stock) objects::remove(handle);
   return TRUE;
 }
 
+namespace {
+
+int font_object(const fonts::LogicalFont& font, int size, LPVOID buffer, bool wide) {
+  if (wide) return copy_out(font.logfont(), sizeof(LOGFONTW), size, buffer);
+  const LOGFONTW& w = font.logfont();
+  LOGFONTA a{};
+  std::memcpy(&a, &w, offsetof(LOGFONTA, lfFaceName));
+  WideCharToMultiByte(CP_ACP, 0, w.lfFaceName, -1, a.lfFaceName, LF_FACESIZE, nullptr, nullptr);
+  a.lfFaceName[LF_FACESIZE - 1] = 0;
+  return copy_out(a, sizeof(LOGFONTA), size, buffer);
+}
+
+int get_object(HGDIOBJ handle, int size, LPVOID buffer, bool wide) {
+  if (auto font = fonts::lookup_font(static_cast<HFONT>(handle))) return font_object(*font, size, buffer, wide);
+  return GetObjectW(handle, size, buffer);
+}
+
+}  // namespace
+
 WINPLAT_API int GetObjectW(HGDIOBJ handle, int size, LPVOID buffer) {
+  if (auto font = fonts::lookup_font(static_cast<HFONT>(handle))) return font_object(*font, size, buffer, true);
   if (auto pen = lookup_pen(handle)) return pen_object(*pen, size, buffer);
   if (auto brush = lookup_brush(handle)) {
     LOGBRUSH out{brush->spec.style, brush->spec.color, brush->hatchValue};
@@ -155,7 +184,7 @@ WINPLAT_API int GetObjectW(HGDIOBJ handle, int size, LPVOID buffer) {
   return 0;
 }
 
-WINPLAT_API int GetObjectA(HGDIOBJ handle, int size, LPVOID buffer) { return GetObjectW(handle, size, buffer); }
+WINPLAT_API int GetObjectA(HGDIOBJ handle, int size, LPVOID buffer) { return get_object(handle, size, buffer, false); }
 
 WINPLAT_API DWORD GetObjectType(HGDIOBJ handle) {
   auto object = objects::lookup(reinterpret_cast<uintptr_t>(handle));
@@ -171,6 +200,7 @@ WINPLAT_API DWORD GetObjectType(HGDIOBJ handle) {
     case ObjectKind::Region: return OBJ_REGION;
     case ObjectKind::Surface: return OBJ_BITMAP;
     case ObjectKind::Palette: return OBJ_PAL;
+    case ObjectKind::Font: return OBJ_FONT;
     default:
       SetLastError(ERROR_INVALID_HANDLE);
       return 0;

@@ -3,6 +3,7 @@
 #include <win/kernel.h>
 
 #include "gdi/dc_objects.h"
+#include "gdi/font_objects.h"
 
 #include <mutex>
 
@@ -80,7 +81,8 @@ HBITMAP stock_bitmap_handle() { return stock().bitmapHandle; }
 
 WINPLAT_API HGDIOBJ GetStockObject(int index) {
   HGDIOBJ object = stock_object(index);
-  // Fonts and the default palette come with the font and palette layers.
+  if (!object) object = fonts::stock_font(index);
+  // DEFAULT_PALETTE: logical palettes are not offered.
   if (!object) SetLastError(ERROR_INVALID_PARAMETER);
   return object;
 }

@@ -2,6 +2,8 @@
 
 #include <win/kernel.h>
 
+#include "gdi/font_objects.h"
+
 namespace winplat::gdi {
 namespace {
 
@@ -33,6 +35,8 @@ void DeviceContext::select_defaults() {
   attrs.pen = lookup_pen(attrs.penHandle);
   attrs.brushHandle = stock_object(WHITE_BRUSH);
   attrs.brush = lookup_brush(attrs.brushHandle);
+  attrs.fontHandle = fonts::stock_font(SYSTEM_FONT);
+  attrs.font = fonts::lookup_font(static_cast<HFONT>(attrs.fontHandle));
 }
 
 std::shared_ptr<DeviceContext> lookup_any_dc(HDC dc) {

@@ -4,6 +4,7 @@
 #include <win/gdi.h>
 #include <win/kernel.h>
 
+#include "gdi/dc_text.h"
 #include "gdi/render_ops.h"
 
 namespace winplat::gdi {
@@ -68,6 +69,7 @@ WINPLAT_API HDC CreateCompatibleDC(HDC reference) {
   }
   auto stock = stock_bitmap();
   if (!stock) return nullptr;
+  attach_text_views();
   dc->select_defaults();
   dc->handle = reinterpret_cast<HDC>(objects::insert(dc));
   dc->select_bitmap(stock_bitmap_handle(), stock);

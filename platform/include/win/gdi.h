@@ -682,3 +682,4 @@ typedef int (*PFN_DrvDocumentEvent)(HANDLE printer, HDC dc, int escape, ULONG in
 #include <win/gdi/state.h>
 #include <win/gdi/draw.h>
 #include <win/gdi/fonts.h>
+#include <win/gdi/text.h>
