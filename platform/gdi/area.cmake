@@ -17,3 +17,10 @@ if(TARGET fuzz_font_image)
             ${CMAKE_BINARY_DIR}/seeds/fuzz_font_image/)
   add_dependencies(fuzz_font_image fuzz_font_image_seeds)
 endif()
+
+# The engine's drawing calls take coordinates from played-back documents:
+# they have a fuzz target too.
+win_add_fuzzer(fuzz_engine_draw SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/engine_draw_fuzzer.cpp)
+if(TARGET fuzz_engine_draw)
+  target_include_directories(fuzz_engine_draw PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+endif()

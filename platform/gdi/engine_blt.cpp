@@ -11,8 +11,6 @@
 namespace winplat::engine {
 namespace {
 
-RECTL offset(const RECTL& r, LONG dx, LONG dy) { return RECTL{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
-
 BOOL invalid() {
   SetLastError(ERROR_INVALID_PARAMETER);
   return FALSE;
@@ -26,22 +24,23 @@ BOOL bit_blt(SURFOBJ* psoTrg, SURFOBJ* psoSrc, SURFOBJ* psoMask, CLIPOBJ* pco, X
   RopNeeds need = rop_needs(rop4);
   RECTL trg = ordered(*prclTrg);
   RECTL rect = clip_bounds(pco, intersect(trg, surface_rect(psoTrg)));
-  LONG sdx = 0, sdy = 0, mdx = 0, mdy = 0;
+  int64_t sdx = 0, sdy = 0, mdx = 0, mdy = 0;
   if (need.source) {
     if (!psoSrc || !pptlSrc || !valid_target(psoSrc)) return invalid();
-    sdx = pptlSrc->x - trg.left;
-    sdy = pptlSrc->y - trg.top;
+    sdx = int64_t{pptlSrc->x} - trg.left;
+    sdy = int64_t{pptlSrc->y} - trg.top;
     // Only pixels with a source pixel are drawn: no read beyond the source.
-    rect = intersect(rect, offset(surface_rect(psoSrc), -sdx, -sdy));
+    rect = intersect_moved(rect, surface_rect(psoSrc), sdx, sdy);
   }
   bool maskSurface = need.mask && psoMask;
   if (maskSurface) {
     if (!valid_target(psoMask) || psoMask->iBitmapFormat != BMF_1BPP) return invalid();
     POINTL at = pptlMask ? *pptlMask : POINTL{0, 0};
-    mdx = at.x - trg.left;
-    mdy = at.y - trg.top;
-    rect = intersect(rect, offset(surface_rect(psoMask), -mdx, -mdy));
+    mdx = int64_t{at.x} - trg.left;
+    mdy = int64_t{at.y} - trg.top;
+    rect = intersect_moved(rect, surface_rect(psoMask), mdx, mdy);
   }
+  // A rectangle left means each offset moves a surface pixel onto another.
   if (is_empty(rect)) return TRUE;
 
   std::vector<RECTL> rects;
@@ -52,7 +51,9 @@ BOOL bit_blt(SURFOBJ* psoTrg, SURFOBJ* psoSrc, SURFOBJ* psoMask, CLIPOBJ* pco, X
   const PixelRows& t = target.rows();
 
   SourceView source;
-  if (need.source && !source.open(psoSrc, offset(rect, sdx, sdy), psoTrg, rect)) return FALSE;
+  RECTL read{static_cast<LONG>(rect.left + sdx), static_cast<LONG>(rect.top + sdy), static_cast<LONG>(rect.right + sdx),
+             static_cast<LONG>(rect.bottom + sdy)};
+  if (need.source && !source.open(psoSrc, read, psoTrg, rect)) return FALSE;
   PixelRows maskRows;
   if (maskSurface && !bitmap_rows(psoMask, maskRows)) return invalid();
   BrushSource brush;
@@ -67,8 +68,8 @@ BOOL bit_blt(SURFOBJ* psoTrg, SURFOBJ* psoSrc, SURFOBJ* psoMask, CLIPOBJ* pco, X
   job.target = &t;
   job.fg = need.fg;
   job.bg = need.bg;
-  if (need.source) job.source = copy_source(t, source.rows(), map, sdx, sdy);
-  if (maskSurface) job.mask = copy_mask(t, maskRows, mdx, mdy);
+  if (need.source) job.source = copy_source(t, source.rows(), map, static_cast<LONG>(sdx), static_cast<LONG>(sdy));
+  if (maskSurface) job.mask = copy_mask(t, maskRows, static_cast<LONG>(mdx), static_cast<LONG>(mdy));
   if (need.pattern || brushMask) job.brush = &brush;
   run_rows(job, rects);
   return target.finish(pco);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "gdi/engine_blt.h"
 #include "gdi/engine_objects.h"
@@ -35,6 +36,11 @@ BOOL invalid() {
   return FALSE;
 }
 
+// Samples beyond the LONG range lie outside every surface anyway.
+LONG to_long(int64_t v) {
+  return static_cast<LONG>(std::clamp<int64_t>(v, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
+}
+
 // Where the target pixels of one axis sample the source: for target
 // pixel t (from `first` on) the source pixel under its centre and the
 // source pixels it covers, [from, to).
@@ -49,7 +55,7 @@ AxisMap map_axis(LONG dStart, int64_t dLen, LONG sStart, int64_t sLen, bool mirr
   AxisMap m;
   m.first = visFrom;
   for (LONG t = visFrom; t < visTo; ++t) {
-    int64_t i = t - dStart;
+    int64_t i = int64_t{t} - dStart;
     int64_t c = ((2 * i + 1) * sLen) / (2 * dLen);
     int64_t a = (i * sLen) / dLen, b = ((i + 1) * sLen) / dLen;
     if (b <= a) b = a + 1;
@@ -59,19 +65,19 @@ AxisMap map_axis(LONG dStart, int64_t dLen, LONG sStart, int64_t sLen, bool mirr
       a = na;
       b = nb;
     }
-    m.centre.push_back(static_cast<LONG>(sStart + c));
-    m.from.push_back(static_cast<LONG>(sStart + a));
-    m.to.push_back(static_cast<LONG>(sStart + b));
+    m.centre.push_back(to_long(sStart + c));
+    m.from.push_back(to_long(sStart + a));
+    m.to.push_back(to_long(sStart + b));
   }
   return m;
 }
 
 // Cuts [visFrom, visTo) to the target pixels whose centre sample (moved by
 // shift) lies in [0, limit).
-void keep_inside(const AxisMap& m, LONG shift, LONG limit, LONG& visFrom, LONG& visTo) {
+void keep_inside(const AxisMap& m, int64_t shift, LONG limit, LONG& visFrom, LONG& visTo) {
   LONG lo = visTo, hi = visFrom;
   for (LONG t = visFrom; t < visTo; ++t) {
-    LONG c = m.centre[m.at(t)] + shift;
+    int64_t c = m.centre[m.at(t)] + shift;
     if (c >= 0 && c < limit) {
       lo = std::min(lo, t);
       hi = std::max(hi, t + 1);
@@ -232,7 +238,7 @@ BOOL stretch_blt(SURFOBJ* psoDest, SURFOBJ* psoSrc, SURFOBJ* psoMask, CLIPOBJ* p
   AxisMap xs = map_axis(d.left, dW, s.left, sW, mirrorX, vis.left, vis.right);
   AxisMap ys = map_axis(d.top, dH, s.top, sH, mirrorY, vis.top, vis.bottom);
   POINTL maskAt = pptlMask ? *pptlMask : POINTL{0, 0};
-  LONG mdx = maskAt.x - s.left, mdy = maskAt.y - s.top;
+  int64_t mdx = int64_t{maskAt.x} - s.left, mdy = int64_t{maskAt.y} - s.top;
   if (need.source || transparent) {
     keep_inside(xs, 0, psoSrc->sizlBitmap.cx, vis.left, vis.right);
     keep_inside(ys, 0, psoSrc->sizlBitmap.cy, vis.top, vis.bottom);
@@ -281,7 +287,8 @@ BOOL stretch_blt(SURFOBJ* psoDest, SURFOBJ* psoSrc, SURFOBJ* psoMask, CLIPOBJ* p
   job.fg = need.fg;
   job.bg = need.bg;
   if (need.source) job.source = stretch_source(st);
-  if (maskSurface) job.mask = stretch_mask(t, maskRows, xs, ys, mdx, mdy);
+  // Kept pixels sample the mask inside it, so its offsets fit in a LONG.
+  if (maskSurface) job.mask = stretch_mask(t, maskRows, xs, ys, static_cast<LONG>(mdx), static_cast<LONG>(mdy));
   if (transparent) job.mask = transparency_mask(t, source.rows(), xs, ys, *transparent);
   if (need.pattern || brushMask) job.brush = &brush;
   run_rows(job, rects);

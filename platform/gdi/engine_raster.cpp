@@ -69,6 +69,13 @@ RECTL intersect(const RECTL& a, const RECTL& b) {
   return r;
 }
 
+RECTL intersect_moved(const RECTL& rect, const RECTL& area, int64_t dx, int64_t dy) {
+  auto cut = [](int64_t v, LONG low, LONG high) { return static_cast<LONG>(std::clamp<int64_t>(v, low, high)); };
+  RECTL r{cut(area.left - dx, rect.left, rect.right), cut(area.top - dy, rect.top, rect.bottom),
+          cut(area.right - dx, rect.left, rect.right), cut(area.bottom - dy, rect.top, rect.bottom)};
+  return intersect(rect, r);
+}
+
 RECTL ordered(const RECTL& r) {
   return RECTL{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
                std::max(r.top, r.bottom)};

@@ -83,6 +83,8 @@ ByteSpan byte_span(LONG lx0, LONG lx1, ULONG bpp);
 inline bool is_empty(const RECTL& r) { return r.right <= r.left || r.bottom <= r.top; }
 RECTL intersect(const RECTL& a, const RECTL& b);
 RECTL ordered(const RECTL& r);
+// The part of rect whose pixels, moved by (dx, dy), land in area.
+RECTL intersect_moved(const RECTL& rect, const RECTL& area, int64_t dx, int64_t dy);
 
 // The pixels of the rectangle `area` of a surface. Row y begins at row(y),
 // whose first byte holds local pixel 0 (x = area.left) in its most

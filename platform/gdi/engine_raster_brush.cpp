@@ -11,9 +11,9 @@ namespace {
 // Tiled pattern rows are kept while they take no more than this.
 constexpr size_t kMaxTileCache = 32u << 20;
 
-LONG modulo(LONG a, LONG m) {
-  LONG r = a % m;
-  return r < 0 ? r + m : r;
+LONG modulo(int64_t a, LONG m) {
+  int64_t r = a % m;
+  return static_cast<LONG>(r < 0 ? r + m : r);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ const BYTE* BrushSource::row(LONG y) {
 const BYTE* BrushSource::mask_row(LONG y) { return has_mask() ? tiled(y, true) : nullptr; }
 
 const BYTE* BrushSource::tiled(LONG y, bool mask) {
-  LONG py = modulo(y - origin_.y, pattern_->height);
+  LONG py = modulo(int64_t{y} - origin_.y, pattern_->height);
   std::vector<BYTE>* out;
   if (cache_) {
     out = mask ? &maskRows_[static_cast<size_t>(py)] : &rows_[static_cast<size_t>(py)];
@@ -80,7 +80,7 @@ const BYTE* BrushSource::tiled(LONG y, bool mask) {
                             : pattern_->bits.data() + pattern_->stride * static_cast<size_t>(py);
   ULONG ones = value_mask(bpp);
   LONG width = target_->area.right - target_->area.left;
-  LONG px = modulo(target_->area.left - origin_.x, pattern_->width);
+  LONG px = modulo(int64_t{target_->area.left} - origin_.x, pattern_->width);
   for (LONG lx = 0; lx < width; ++lx) {
     ULONG value = mask ? (read_pixel(source, px, 1) ? ones : 0) : read_pixel(source, px, bpp);
     write_pixel(out->data(), lx, bpp, value);

@@ -84,7 +84,8 @@ BOOL stroke_path(SURFOBJ* pso, PATHOBJ* ppo, CLIPOBJ* pco, XFORMOBJ* pxo, BRUSHO
     WidePen pen;
     if (!wide_pen(*la, pxo, pen)) return FALSE;
     std::vector<Polygon> outlines;
-    if (!wide_outlines(subpaths, pen, outlines)) return FALSE;
+    RECTL limit = clip_bounds(pco, surface_rect(pso));
+    if (!wide_outlines(subpaths, pen, limit, outlines)) return FALSE;
     return fill_polygons(pso, outlines, pco, pbo, origin, mix, true);
   }
   std::vector<CosmeticLine> lines;

@@ -69,9 +69,11 @@ struct WidePen {
 // device units). False with ERROR_INVALID_PARAMETER for a transform that
 // cannot be read.
 bool wide_pen(const LINEATTRS& la, XFORMOBJ* pxo, WidePen& pen);
-// The outlines of the subpaths stroked with the pen. False, with
-// ERROR_NOT_ENOUGH_MEMORY, for a stroke of unreasonably many pieces.
-bool wide_outlines(const std::vector<Subpath>& subpaths, const WidePen& pen, std::vector<Polygon>& out);
+// The outlines of the subpaths stroked with the pen, leaving out pieces
+// that lie wholly outside `limit`. False, with ERROR_NOT_ENOUGH_MEMORY, for
+// a stroke of unreasonably many pieces.
+bool wide_outlines(const std::vector<Subpath>& subpaths, const WidePen& pen, const RECTL& limit,
+                   std::vector<Polygon>& out);
 
 // EngStrokePath's work.
 BOOL stroke_path(SURFOBJ* pso, PATHOBJ* ppo, CLIPOBJ* pco, XFORMOBJ* pxo, BRUSHOBJ* pbo, const POINTL* origin,

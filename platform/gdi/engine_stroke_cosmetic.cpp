@@ -11,8 +11,9 @@ namespace {
 constexpr ULONG kMaxStyleEntries = 64;
 constexpr LONG kMaxStyleEntry = 1 << 20;
 
-// ceil(a / b) for b > 0.
-int64_t ceil_div(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+// ceil(a / b) for b > 0; lines spanning the whole coordinate range need
+// 128 bits for a.
+int64_t ceil_div(__int128 a, int64_t b) { return static_cast<int64_t>(a >= 0 ? (a + b - 1) / b : -((-a) / b)); }
 
 }  // namespace
 
@@ -66,7 +67,9 @@ bool CosmeticPen::on_and_advance(bool xMajor) {
 void CosmeticPen::skip(int64_t pixels, bool xMajor) {
   pixels_ += static_cast<uint64_t>(pixels);
   if (entries_.empty()) return;
-  position_ = (position_ + (pixels % period_) * (xMajor ? xStep_ : yStep_)) % period_;
+  // Periods reach 2^57 steps: the product needs 128 bits.
+  __int128 moved = static_cast<__int128>(pixels % period_) * (xMajor ? xStep_ : yStep_);
+  position_ = static_cast<int64_t>((position_ + moved) % period_);
 }
 
 void CosmeticPen::line(POINTL a, POINTL b, const RECTL& limit, SpanPainter& painter) {
@@ -93,10 +96,10 @@ void CosmeticPen::line(POINTL a, POINTL b, const RECTL& limit, SpanPainter& pain
     int64_t x, y;
     if (xMajor) {
       x = a.x + (dx < 0 ? -i : i);
-      y = a.y + ceil_div(2 * i * dy - adx, 2 * adx);
+      y = a.y + ceil_div(static_cast<__int128>(2 * i) * dy - adx, 2 * adx);
     } else {
       y = a.y + (dy < 0 ? -i : i);
-      x = a.x + ceil_div(2 * i * dx - ady, 2 * ady);
+      x = a.x + ceil_div(static_cast<__int128>(2 * i) * dx - ady, 2 * ady);
     }
     if (!on_and_advance(xMajor)) {
       flush();

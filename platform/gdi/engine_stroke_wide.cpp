@@ -16,6 +16,9 @@ constexpr ULONG kMaxStyleEntries = 64;
 // Outline corners of one stroke beyond which it is refused: a path of
 // millions of tiny dashes or round joins would not fit in memory.
 constexpr size_t kMaxOutlinePoints = size_t{4} << 20;
+// Style elements walked along one stroke beyond which it is refused too
+// (a style of gaps only adds no corners).
+constexpr size_t kMaxStyleSteps = size_t{4} << 20;
 
 struct Vec {
   double x, y;
@@ -34,16 +37,33 @@ FIX to_fix(double v) {
 }
 
 // The outlines of one stroke, within their budget of corners.
+// Pieces wholly outside `limit` (pixels) are left out: a band sees the
+// whole page's lines.
 struct Outlines {
   std::vector<Polygon>& polygons;
+  double left, top, right, bottom;
   size_t points = 0;
+  size_t steps = 0;
   bool full = false;
+
+  bool outside(double x0, double y0, double x1, double y1) const {
+    return x1 < left - 1 || x0 > right + 1 || y1 < top - 1 || y0 > bottom + 1;
+  }
 };
 
 // Adds a polygon in pixel coordinates, turned so that every outline winds
 // the same way: overlapping pieces then add up under the winding rule.
 void add(Outlines& out, const std::vector<Vec>& points) {
   if (points.size() < 3 || out.full) return;
+  double x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+  for (const Vec& v : points) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return;
+    x0 = std::min(x0, v.x);
+    y0 = std::min(y0, v.y);
+    x1 = std::max(x1, v.x);
+    y1 = std::max(y1, v.y);
+  }
+  if (out.outside(x0, y0, x1, y1)) return;
   if (out.points + points.size() > kMaxOutlinePoints) {
     out.full = true;
     return;
@@ -64,6 +84,7 @@ void add(Outlines& out, const std::vector<Vec>& points) {
 }
 
 void add_circle(Outlines& out, Vec c, double r) {
+  if (out.outside(c.x - r, c.y - r, c.x + r, c.y + r)) return;
   // Enough corners that no chord lies more than a quarter pixel inside.
   int n = 8;
   if (r > 0.25) n = static_cast<int>(std::ceil(kPi / std::acos(1.0 - 0.25 / r)));
@@ -77,6 +98,8 @@ void add_circle(Outlines& out, Vec c, double r) {
 }
 
 void add_segment(Outlines& out, Vec a, Vec b, double r) {
+  if (out.outside(std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r))
+    return;
   Vec n = normal(unit(b - a)) * r;
   add(out, {a + n, b + n, b - n, a - n});
 }
@@ -88,6 +111,8 @@ void add_join(Outlines& out, Vec v, Vec d1, Vec d2, const WidePen& pen) {
     add_circle(out, v, r);
     return;
   }
+  double reach = r * std::max(pen.miterLimit, 1.5);
+  if (out.outside(v.x - reach, v.y - reach, v.x + reach, v.y + reach)) return;
   Vec n1 = normal(d1), n2 = normal(d2);
   double turn = d1.x * d2.y - d1.y * d2.x;
   if (std::fabs(turn) < 1e-12 && dot(d1, d2) > 0) return;  // straight on
@@ -147,8 +172,34 @@ void stroke_polyline(Outlines& out, std::vector<Vec> pts, bool closed, const Wid
   }
 }
 
+// The part [from, to] of the line from a to b (distances from a, of its
+// length len) that lies within `margin` of the outlines' limit; false when
+// none does.
+bool visible_part(const Outlines& out, Vec a, Vec b, double len, double margin, double& from, double& to) {
+  double t0 = 0, t1 = 1;
+  const double delta[2] = {b.x - a.x, b.y - a.y}, start[2] = {a.x, a.y};
+  const double low[2] = {out.left - 1 - margin, out.top - 1 - margin};
+  const double high[2] = {out.right + 1 + margin, out.bottom + 1 + margin};
+  for (int k = 0; k < 2; ++k) {
+    if (delta[k] == 0) {
+      if (start[k] < low[k] || start[k] > high[k]) return false;
+      continue;
+    }
+    double u = (low[k] - start[k]) / delta[k], v = (high[k] - start[k]) / delta[k];
+    if (u > v) std::swap(u, v);
+    t0 = std::max(t0, u);
+    t1 = std::min(t1, v);
+  }
+  if (t0 > t1) return false;
+  from = t0 * len;
+  to = t1 * len;
+  return true;
+}
+
 // Cuts a polyline into the dashes of the style and strokes each as an
-// open line. `offset` is carried from one subpath to the next.
+// open line. `offset` is carried from one subpath to the next. Only the
+// parts of lines near the limit are walked dash by dash; the style moves
+// over the rest at once, and a dash reaching out of sight ends there.
 void stroke_dashed(Outlines& out, const std::vector<Vec>& pts, bool closed, const WidePen& pen, double& offset) {
   std::vector<Vec> path = pts;
   if (closed && path.size() > 1) path.push_back(path.front());
@@ -160,30 +211,69 @@ void stroke_dashed(Outlines& out, const std::vector<Vec>& pts, bool closed, cons
   while (at >= pen.style[element]) at -= pen.style[element++];
   double left = pen.style[element] - at;
   auto isOn = [&](size_t e) { return ((e & 1) == 0) != pen.startGap; };
-  std::vector<Vec> dash;
-  if (isOn(element)) dash.push_back(path.front());
-  for (size_t i = 0; i + 1 < path.size(); ++i) {
-    Vec a = path[i], b = path[i + 1];
-    double len = length(b - a), done = 0;
-    Vec d = unit(b - a);
-    while (len - done > left && !out.full) {
-      done += left;
-      Vec cut = a + d * done;
-      if (isOn(element)) {
-        dash.push_back(cut);
-        stroke_polyline(out, dash, false, pen);
-        dash.clear();
-      } else {
-        dash.push_back(cut);
-      }
-      element = (element + 1) % pen.style.size();
-      left = pen.style[element];
+  auto next = [&]() {
+    element = (element + 1) % pen.style.size();
+    left = pen.style[element];
+  };
+  // Moves the style on by a distance without drawing.
+  auto skip = [&](double distance) {
+    if (distance < left) {
+      left -= distance;
+      return;
     }
-    left -= len - done;
-    if (isOn(element)) dash.push_back(b);
+    distance -= left;
+    next();
+    distance = std::fmod(distance, period);
+    while (distance >= left) {
+      distance -= left;
+      next();
+    }
+    left -= distance;
+  };
+  std::vector<Vec> dash;
+  auto endDash = [&]() {
+    if (dash.size() > 1) stroke_polyline(out, dash, false, pen);
+    dash.clear();
+  };
+  // How far the outline of a piece can reach from its line.
+  const double margin = pen.width / 2 * std::max(pen.miterLimit, 1.5) + 2;
+  if (isOn(element)) dash.push_back(path.front());
+  for (size_t i = 0; i + 1 < path.size() && !out.full; ++i) {
+    Vec a = path[i], b = path[i + 1];
+    double len = length(b - a);
+    Vec d = unit(b - a);
     offset += len;
+    double from = 0, to = 0;
+    if (!visible_part(out, a, b, len, margin, from, to)) {
+      endDash();
+      skip(len);
+      if (isOn(element)) dash.push_back(b);
+      continue;
+    }
+    if (from > 0) {
+      endDash();
+      skip(from);
+      if (isOn(element)) dash.push_back(a + d * from);
+    }
+    double done = from;
+    while (to - done > left && !out.full) {
+      done += left;
+      dash.push_back(a + d * done);
+      if (isOn(element)) endDash();
+      next();
+      if (++out.steps > kMaxStyleSteps) out.full = true;
+    }
+    left -= to - done;
+    if (to < len) {
+      if (isOn(element)) dash.push_back(a + d * to);
+      endDash();
+      skip(len - to);
+      if (isOn(element)) dash.push_back(b);
+    } else if (isOn(element)) {
+      dash.push_back(b);
+    }
   }
-  if (isOn(element) && dash.size() > 1) stroke_polyline(out, dash, false, pen);
+  if (isOn(element)) endDash();
 }
 
 }  // namespace
@@ -204,7 +294,9 @@ bool wide_pen(const LINEATTRS& la, XFORMOBJ* pxo, WidePen& pen) {
   pen.width = std::isfinite(width) ? std::clamp(width, 1.0, 1e7) : 1.0;
   pen.join = la.iJoin;
   pen.cap = la.iEndCap;
-  pen.miterLimit = std::isfinite(la.eMiterLimit) ? std::max<double>(la.eMiterLimit, 1.0) : 10.0;
+  // Beyond a limit of a million the miter of a line turning back on itself
+  // would reach off any page anyway.
+  pen.miterLimit = std::isfinite(la.eMiterLimit) ? std::clamp<double>(la.eMiterLimit, 1.0, 1e6) : 10.0;
   pen.startGap = (la.fl & LA_STARTGAP) != 0;
   pen.style.clear();
   if ((la.fl & LA_STYLED) && la.pstyle && la.cstyle > 0 && la.cstyle <= kMaxStyleEntries) {
@@ -222,8 +314,10 @@ bool wide_pen(const LINEATTRS& la, XFORMOBJ* pxo, WidePen& pen) {
   return true;
 }
 
-bool wide_outlines(const std::vector<Subpath>& subpaths, const WidePen& pen, std::vector<Polygon>& polygons) {
-  Outlines out{polygons};
+bool wide_outlines(const std::vector<Subpath>& subpaths, const WidePen& pen, const RECTL& limit,
+                   std::vector<Polygon>& polygons) {
+  Outlines out{polygons, static_cast<double>(limit.left), static_cast<double>(limit.top),
+               static_cast<double>(limit.right), static_cast<double>(limit.bottom)};
   double offset = pen.styleOffset;
   for (const Subpath& s : subpaths) {
     std::vector<Vec> pts = clean(s.points);

@@ -243,6 +243,27 @@ TEST_F(EngineStrokeTest, WideLineWidthGoesThroughTheTransformAndDashes) {
   EXPECT_EQ(got, row5);
 }
 
+TEST_F(EngineStrokeTest, DashesKeepTheirPlaceWhenTheLineStartsFarOff) {
+  // From x = -1000 the dashes of 8 on, 8 off reach x = 0 half way through
+  // a period: the surface sees a gap first. The same through a bend far
+  // off the surface.
+  FLOAT_LONG dashes[2];
+  dashes[0].e = 8;
+  dashes[1].e = 8;
+  const std::string want = "........########........########........########..";
+  struct Row {
+    std::vector<POINTFIX> points;
+  } rows[] = {{{fx(-1000, 5), fx(48, 5)}}, {{fx(-500, -495), fx(-500, 5), fx(48, 5)}}};
+  for (const Row& row : rows) {
+    TestBitmap d(50, 10, BMF_1BPP);
+    PathObject line;
+    line.move_to(row.points[0]);
+    line.line_to(std::vector<POINTFIX>(row.points.begin() + 1, row.points.end()));
+    ASSERT_TRUE(stroke_wide(d, line, WideCase{ENDCAP_BUTT, JOIN_ROUND, 2, 10}, nullptr, dashes, 2));
+    EXPECT_EQ(d.picture(1).substr(5 * 51, 50), want);
+  }
+}
+
 TEST_F(EngineStrokeTest, StrokeAndFillPaintsTheOutlineOverTheFill) {
   TestBitmap b(12, 12, BMF_8BPP);
   BrushObject fill(0x11), stroke(0x22);
