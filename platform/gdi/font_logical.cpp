@@ -144,48 +144,47 @@ WINPLAT_API HFONT CreateFontIndirectA(const LOGFONTA* logfont) {
   return CreateFontIndirectW(&wide);
 }
 
-WINPLAT_API HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
-                              DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
-                              DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCWSTR face) {
-  LOGFONTW lf{height,
-              width,
-              escapement,
-              orientation,
-              weight,
-              static_cast<BYTE>(italic),
-              static_cast<BYTE>(underline),
-              static_cast<BYTE>(strikeOut),
-              static_cast<BYTE>(charSet),
-              static_cast<BYTE>(outPrecision),
-              static_cast<BYTE>(clipPrecision),
-              static_cast<BYTE>(quality),
-              static_cast<BYTE>(pitchAndFamily),
-              {}};
+namespace {
+
+// The LOGFONT that CreateFont's arguments describe, in either width.
+template <typename Logfont, typename Char>
+Logfont logfont_of(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                   DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
+                   DWORD quality, DWORD pitchAndFamily, const Char* face) {
+  Logfont lf{height,
+             width,
+             escapement,
+             orientation,
+             weight,
+             static_cast<BYTE>(italic),
+             static_cast<BYTE>(underline),
+             static_cast<BYTE>(strikeOut),
+             static_cast<BYTE>(charSet),
+             static_cast<BYTE>(outPrecision),
+             static_cast<BYTE>(clipPrecision),
+             static_cast<BYTE>(quality),
+             static_cast<BYTE>(pitchAndFamily),
+             {}};
   if (face) {
     for (size_t i = 0; i < LF_FACESIZE - 1 && face[i]; ++i) lf.lfFaceName[i] = face[i];
   }
+  return lf;
+}
+
+}  // namespace
+
+WINPLAT_API HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                              DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
+                              DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCWSTR face) {
+  LOGFONTW lf = logfont_of<LOGFONTW>(height, width, escapement, orientation, weight, italic, underline, strikeOut,
+                                     charSet, outPrecision, clipPrecision, quality, pitchAndFamily, face);
   return CreateFontIndirectW(&lf);
 }
 
 WINPLAT_API HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
                               DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
                               DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCSTR face) {
-  LOGFONTA lf{height,
-              width,
-              escapement,
-              orientation,
-              weight,
-              static_cast<BYTE>(italic),
-              static_cast<BYTE>(underline),
-              static_cast<BYTE>(strikeOut),
-              static_cast<BYTE>(charSet),
-              static_cast<BYTE>(outPrecision),
-              static_cast<BYTE>(clipPrecision),
-              static_cast<BYTE>(quality),
-              static_cast<BYTE>(pitchAndFamily),
-              {}};
-  if (face) {
-    for (size_t i = 0; i < LF_FACESIZE - 1 && face[i]; ++i) lf.lfFaceName[i] = face[i];
-  }
+  LOGFONTA lf = logfont_of<LOGFONTA>(height, width, escapement, orientation, weight, italic, underline, strikeOut,
+                                     charSet, outPrecision, clipPrecision, quality, pitchAndFamily, face);
   return CreateFontIndirectA(&lf);
 }

@@ -23,6 +23,10 @@
 #include <string_view>
 #include <vector>
 
+namespace winplat::gdi {
+class DevicePdev;
+}
+
 namespace winplat::fonts {
 
 class Realization;
@@ -74,6 +78,11 @@ struct FontDevice {
   PFN_DrvGetGlyphMode glyphMode = nullptr;   // may be null: FO_GLYPHBITS
   SIZE resolution{96, 96};                   // LOGPIXELSX, LOGPIXELSY
 };
+
+// The font device of a printer DC's current device state: its engine
+// device, the driver's DrvDestroyFont and DrvGetGlyphMode, and the
+// resolution its GDIINFO gives (LOGPIXELSX / LOGPIXELSY).
+FontDevice font_device_of(const gdi::DevicePdev& pdev);
 
 // What the font calls need of a DC, as the DC layer keeps it.
 struct DcTextView {

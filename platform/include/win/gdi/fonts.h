@@ -8,6 +8,7 @@
 // Metrics are given in the DC's logical units.
 #pragma once
 
+#include <win/gdi.h>
 #include <win/types.h>
 
 // ---------------------------------------------------------------------------
