@@ -2,6 +2,7 @@
 // drawing: the pattern translated into the target's pixel values.
 #include <win/kernel.h>
 
+#include "gdi/engine_color.h"
 #include "gdi/engine_objects.h"
 #include "gdi/engine_raster.h"
 #include "gdi/engine_surface.h"
@@ -36,6 +37,40 @@ struct PatternPixels {
   }
 };
 
+// The ordered-dither screen of dither-colour brushes on black and white
+// targets, levels 0 .. 63 (the halftone screen of the stretch calls).
+constexpr BYTE kDitherScreen[8][8] = {
+    {0, 32, 8, 40, 2, 34, 10, 42},   {48, 16, 56, 24, 50, 18, 58, 26}, {12, 44, 4, 36, 14, 46, 6, 38},
+    {60, 28, 52, 20, 62, 30, 54, 22}, {3, 35, 11, 43, 1, 33, 9, 41},   {51, 19, 59, 27, 49, 17, 57, 25},
+    {15, 47, 7, 39, 13, 45, 5, 37},   {63, 31, 55, 23, 61, 29, 53, 21},
+};
+
+// A brush GDI hands the driver to realize as a dithered colour
+// (RB_DITHERCOLOR), drawn by the engine itself: an 8 x 8 ordered dither of
+// the colour's gray between black and white on a two-colour target, else
+// the nearest colour of the target's layout.
+std::unique_ptr<EnginePattern> dither_pattern(ULONG rgb, ULONG bpp, const ColorLayout& layout) {
+  auto pattern = std::make_unique<EnginePattern>();
+  pattern->bpp = bpp;
+  bool twoColours = layout.mode == PAL_INDEXED && layout.colors.size() == 2;
+  pattern->width = pattern->height = twoColours ? 8 : 1;
+  pattern->stride = (static_cast<size_t>(pattern->width) * bpp + 7) / 8;
+  pattern->bits.assign(pattern->stride * static_cast<size_t>(pattern->height), 0);
+  if (!twoColours) {
+    write_pixel(pattern->bits.data(), 0, bpp, layout_from_rgb(layout, rgb));
+    return pattern;
+  }
+  ULONG black = layout_from_rgb(layout, 0x000000), white = layout_from_rgb(layout, 0xFFFFFF);
+  ULONG gray = (red_of(rgb) * 30u + green_of(rgb) * 59u + blue_of(rgb) * 11u) / 100u;
+  for (LONG y = 0; y < 8; ++y) {
+    for (LONG x = 0; x < 8; ++x) {
+      bool light = gray > kDitherScreen[y][x] * 4u + 2u;
+      write_pixel(pattern->bits.data() + pattern->stride * static_cast<size_t>(y), x, bpp, light ? white : black);
+    }
+  }
+  return pattern;
+}
+
 }  // namespace
 
 const BYTE* hatch_cell(ULONG hatch) { return kHatchCells[hatch < HS_DDI_MAX ? hatch : 0]; }
@@ -48,6 +83,14 @@ const EnginePattern* BrushObject::engine_pattern(ULONG format) {
   }
   if (auto it = enginePatterns_.find(format); it != enginePatterns_.end()) return it->second.get();
 
+  if (!pattern_ && (hatch_ & RB_DITHERCOLOR)) {
+    ColorLayout layout = target_ ? surface_layout(target_) : default_layout(format);
+    if (bits_per_pixel(target_ ? target_->iBitmapFormat : format) != bpp) layout = default_layout(format);
+    auto made = dither_pattern(hatch_ & 0x00FFFFFF, bpp, layout);
+    const EnginePattern* result = made.get();
+    enginePatterns_[format] = std::move(made);
+    return result;
+  }
   PatternPixels source;
   if (pattern_) {
     if (!bitmap_rows(pattern_, source.rows)) {

@@ -171,6 +171,34 @@ TEST_F(EngineBltTest, HatchBrushDrawsItsLinesAndItsBackgroundUnlessTransparent) 
   }
 }
 
+TEST_F(EngineBltTest, DitherColourBrushIsDrawnByTheEngine) {
+  // A brush GDI leaves the driver to realize as a dithered colour, drawn
+  // by the engine when the driver punts: dithered on black and white, the
+  // nearest colour elsewhere.
+  struct Row {
+    ULONG format;
+    ULONG rgb;
+    int ones;  // pixels of value 1 in each 8 x 8 cell (1 bpp)
+    ULONG value;  // the pixel value (other formats)
+  } rows[] = {{BMF_1BPP, 0x808080, 32, 0}, {BMF_1BPP, 0xFFFFFF, 64, 0}, {BMF_1BPP, 0x000000, 0, 0},
+              {BMF_24BPP, 0x112233, 0, 0x332211}, {BMF_4BPP, 0x0000F0, 0, 9}};
+  for (const Row& row : rows) {
+    TestBitmap dst(16, 16, row.format);
+    BrushObject dither(dst.so(), nullptr, nullptr, nullptr, RB_DITHERCOLOR | row.rgb);
+    RECTL rect{0, 0, 16, 16};
+    ASSERT_TRUE(EngBitBlt(dst.so(), nullptr, nullptr, nullptr, nullptr, &rect, nullptr, nullptr, dither.get(), nullptr,
+                          0xF0F0));
+    if (row.format != BMF_1BPP) {
+      EXPECT_EQ(dst.get(5, 7), row.value) << "format " << row.format;
+      continue;
+    }
+    int ones = 0;
+    for (LONG y = 8; y < 16; ++y)
+      for (LONG x = 0; x < 8; ++x) ones += static_cast<int>(dst.get(x, y));
+    EXPECT_EQ(ones, row.ones) << "colour " << std::hex << row.rgb << "\n" << dst.picture(1);
+  }
+}
+
 TEST_F(EngineBltTest, ClipLimitsTheChangedPixels) {
   RECTL a{2, 1, 6, 3}, b{8, 1, 10, 3}, c{0, 5, 12, 6};
   ClipObject single({RECTL{3, 2, 7, 7}});
