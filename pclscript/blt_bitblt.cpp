@@ -4,7 +4,8 @@
 #include "blt_rop.h"
 #include "blt_support.h"
 #include "ddi_hooks.h"
-#include "image_gs_bridge.h"
+#include "gs_setters.h"
+#include "output_channel.h"
 
 #include <win/windows.h>
 
@@ -41,7 +42,8 @@ BOOL bandBitBlt(DriverPdev* pdev, SURFOBJ* psoTrg, SURFOBJ* psoSrc, SURFOBJ* pso
 int vectorImage(DriverPdev* pdev, SURFOBJ* psoSrc, CLIPOBJ* pco, XLATEOBJ* pxlo, RECTL* prclTrg, POINTL* pptlSrc,
                 BYTE rop3, bool transparent) {
   if (psoSrc == nullptr || pptlSrc == nullptr) return kImageNotHandled;
-  if (!imageSetTxModes(pdev, transparent)) return kImageFailed;
+  xl::xlSetTxModes(pdev, transparent);
+  if (outputAborted(pdev)) return kImageFailed;
   RECTL visible{};
   return clipBounds(pco, prclTrg, &visible) ? xlBlitImage(pdev, psoSrc, pxlo, &visible, pptlSrc, prclTrg, rop3)
                                             : xlBlitImageClipped(pdev, psoSrc, pxlo, pco, pptlSrc, prclTrg, rop3);

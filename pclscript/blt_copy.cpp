@@ -3,7 +3,8 @@
 // image (one per clip rectangle under a complex clip).
 #include "blt_support.h"
 #include "ddi_hooks.h"
-#include "image_gs_bridge.h"
+#include "gs_setters.h"
+#include "output_channel.h"
 #include "output_channel.h"
 
 #include <win/windows.h>
@@ -56,7 +57,9 @@ BOOL DrvCopyBits(SURFOBJ* psoDest, SURFOBJ* psoSrc, CLIPOBJ* pco, XLATEOBJ* pxlo
     case Gate::kSkip: return TRUE;
     case Gate::kDraw: break;
   }
-  if (psoSrc == nullptr || prclDest == nullptr || pptlSrc == nullptr || !imageSetTxModes(pdev, false)) return FALSE;
+  if (psoSrc == nullptr || prclDest == nullptr || pptlSrc == nullptr) return FALSE;
+  xl::xlSetTxModes(pdev, false);
+  if (outputAborted(pdev)) return FALSE;
   RECTL visible{};
   const int result = clipBounds(pco, prclDest, &visible)
                          ? xlBlitImage(pdev, psoSrc, pxlo, &visible, pptlSrc, prclDest, kCopyRop)

@@ -4,7 +4,8 @@
 // which this build does not have.
 #include "blt_support.h"
 #include "ddi_hooks.h"
-#include "image_gs_bridge.h"
+#include "gs_setters.h"
+#include "output_channel.h"
 
 #include <win/windows.h>
 
@@ -74,7 +75,8 @@ int enumeratedImages(const StretchCall& c) {
 // attempt and the clip rectangles.
 template <typename Retry>
 BOOL stretchImage(const StretchCall& c, bool transparent, bool hasMask, Retry retry) {
-  if (!imageSetTxModes(c.pdev, transparent)) return FALSE;
+  xl::xlSetTxModes(c.pdev, transparent);
+  if (outputAborted(c.pdev)) return FALSE;
   if (!hasMask) {
     RECTL visible{};
     // A complex clip would be set as a clip path first; without a path

@@ -3,7 +3,8 @@
 // colour turned white (S and D); everything else is the engine's.
 #include "blt_support.h"
 #include "ddi_hooks.h"
-#include "image_gs_bridge.h"
+#include "gs_setters.h"
+#include "output_channel.h"
 
 #include <win/windows.h>
 
@@ -42,7 +43,10 @@ BOOL DrvTransparentBlt(SURFOBJ* psoDst, SURFOBJ* psoSrc, CLIPOBJ* pco, XLATEOBJ*
     case Gate::kSkip: return TRUE;
     case Gate::kDraw: break;
   }
-  if (!imageSetTxModes(pdev, false) || !imageNullBrush(pdev) || !imageNullPen(pdev)) return FALSE;
+  xl::xlSetTxModes(pdev, false);
+  xl::xlNullBrush(pdev);
+  xl::xlNullPen(pdev);
+  if (outputAborted(pdev)) return FALSE;
   RECTL visible{};
   if (clipBounds(pco, prclDst, &visible)) {
     if (visible.left >= visible.right || visible.top >= visible.bottom) return TRUE;

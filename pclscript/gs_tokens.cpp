@@ -2,67 +2,36 @@
 
 #include "gs_codes.h"
 #include "output_channel.h"
-
-#include <vector>
+#include "xl_token.h"
+#include "xl_write.h"
 
 namespace pclscript::xl::gs {
-namespace {
 
-class Token {
- public:
-  explicit Token(uint8_t t) { bytes_.push_back(t); }
-  Token& u8(uint8_t v) {
-    bytes_.push_back(v);
-    return *this;
-  }
-  Token& u16(uint16_t v) { return u8(static_cast<uint8_t>(v & 0xFF)).u8(static_cast<uint8_t>(v >> 8)); }
-  BOOL attribute(DriverPdev* pdev, uint8_t id) {
-    bytes_.push_back(tag::kAttrUByte);
-    bytes_.push_back(id);
-    return writeOutput(pdev, bytes_.data(), static_cast<DWORD>(bytes_.size()));
-  }
+// The encodings the job and page writers share go through their writers.
+BOOL send(DriverPdev* pdev, uint8_t code) { return writeOperator(pdev, code); }
 
- private:
-  std::vector<uint8_t> bytes_;
-};
+BOOL ubyte(DriverPdev* pdev, uint8_t id, uint8_t value) { return ubyteAttribute(pdev, id, value); }
 
-uint16_t bits(int16_t v) { return static_cast<uint16_t>(v); }
-
-}  // namespace
-
-BOOL send(DriverPdev* pdev, uint8_t code) { return writeOutput(pdev, &code, 1); }
-
-BOOL ubyte(DriverPdev* pdev, uint8_t id, uint8_t value) { return Token(tag::kUByte).u8(value).attribute(pdev, id); }
-
-BOOL uint16(DriverPdev* pdev, uint8_t id, uint16_t value) {
-  return Token(tag::kUInt16).u16(value).attribute(pdev, id);
-}
+BOOL uint16(DriverPdev* pdev, uint8_t id, uint16_t value) { return uint16Attribute(pdev, id, value); }
 
 BOOL ubyteXy(DriverPdev* pdev, uint8_t id, uint8_t x, uint8_t y) {
   return Token(tag::kUByteXy).u8(x).u8(y).attribute(pdev, id);
 }
 
-BOOL uint16Xy(DriverPdev* pdev, uint8_t id, uint16_t x, uint16_t y) {
-  return Token(tag::kUInt16Xy).u16(x).u16(y).attribute(pdev, id);
-}
+BOOL uint16Xy(DriverPdev* pdev, uint8_t id, uint16_t x, uint16_t y) { return uint16XyAttribute(pdev, id, x, y); }
 
-BOOL sint16Xy(DriverPdev* pdev, uint8_t id, int16_t x, int16_t y) {
-  return Token(tag::kSInt16Xy).u16(bits(x)).u16(bits(y)).attribute(pdev, id);
-}
+BOOL sint16Xy(DriverPdev* pdev, uint8_t id, int16_t x, int16_t y) { return sint16XyAttribute(pdev, id, x, y); }
 
 BOOL uint16Box(DriverPdev* pdev, uint8_t id, uint16_t l, uint16_t t, uint16_t r, uint16_t b) {
   return Token(tag::kUInt16Box).u16(l).u16(t).u16(r).u16(b).attribute(pdev, id);
 }
 
 BOOL sint16Box(DriverPdev* pdev, uint8_t id, int16_t l, int16_t t, int16_t r, int16_t b) {
-  return Token(tag::kSInt16Box).u16(bits(l)).u16(bits(t)).u16(bits(r)).u16(bits(b)).attribute(pdev, id);
+  return sint16BoxAttribute(pdev, id, l, t, r, b);
 }
 
 BOOL ubyteArray8(DriverPdev* pdev, uint8_t id, const uint8_t* bytes, uint8_t count) {
-  Token t(tag::kUByteArray);
-  t.u8(tag::kUByte).u8(count);
-  for (uint8_t i = 0; i < count; ++i) t.u8(bytes[i]);
-  return t.attribute(pdev, id);
+  return Token(tag::kUByteArray).u8(tag::kUByte).u8(count).raw(bytes, count).attribute(pdev, id);
 }
 
 BOOL uint16Array(DriverPdev* pdev, uint8_t id, const uint16_t* values, uint16_t count) {

@@ -27,8 +27,6 @@ inline constexpr uint8_t kDepth8Bit = 2;
 // CompressMode
 inline constexpr uint8_t kRleCompression = 1;
 inline constexpr uint8_t kDeltaRowCompression = 3;
-// TxMode
-inline constexpr uint8_t kTxModeTransparent = 1;
 
 // ReadImage blocks are kept to what a 16-bit signed count can state.
 inline constexpr uint32_t kMaxImageBlockBytes = 0x7FFF;

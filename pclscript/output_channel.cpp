@@ -9,8 +9,6 @@
 namespace pclscript {
 namespace {
 
-bool aborted(const DriverPdev* pdev) { return (pdev->StateFlags & kStateJobAborted) != 0; }
-
 // A job recorded as EMF pages writes nothing before DrvStartDoc has run:
 // the engine's calls of that time are dropped.
 bool droppedBeforeDocument(const DriverPdev* pdev) {
@@ -63,6 +61,8 @@ bool releaseCapture(DriverPdev* pdev) {
 
 }  // namespace
 
+bool outputAborted(const DriverPdev* pdev) { return (pdev->StateFlags & kStateJobAborted) != 0; }
+
 void resetOutput(DriverPdev* pdev) {
   pdev->Output.Capacity = kOutputBufferSize;
   pdev->Output.Held = 0;
@@ -71,12 +71,12 @@ void resetOutput(DriverPdev* pdev) {
 
 BOOL noteSurface(DriverPdev* pdev, SURFOBJ* surface) {
   pdev->CurrentSurface = surface;
-  if (!aborted(pdev) && surface != nullptr) pdev->LastPollTime = GetTickCount();
+  if (!outputAborted(pdev) && surface != nullptr) pdev->LastPollTime = GetTickCount();
   return TRUE;
 }
 
 int pollAbort(DriverPdev* pdev) {
-  if (aborted(pdev) || pdev->CurrentSurface == nullptr) return 0;
+  if (outputAborted(pdev) || pdev->CurrentSurface == nullptr) return 0;
   const DWORD now = GetTickCount();
   if (pdev->LastPollTime == 0) {
     pdev->LastPollTime = now;
@@ -89,7 +89,7 @@ int pollAbort(DriverPdev* pdev) {
 
 BOOL writeOutput(DriverPdev* pdev, const void* data, DWORD length) {
   if (pdev->CurrentSurface != nullptr && pollAbort(pdev)) pdev->StateFlags |= kStateJobAborted;
-  if (aborted(pdev)) return FALSE;
+  if (outputAborted(pdev)) return FALSE;
   if (droppedBeforeDocument(pdev)) return TRUE;
   const auto* bytes = static_cast<const BYTE*>(data);
 
@@ -120,7 +120,7 @@ BOOL flushOutput(DriverPdev* pdev) {
   if (droppedBeforeDocument(pdev)) return TRUE;
   OutputBuffer& out = pdev->Output;
   bool ok = true;
-  if (out.Held != 0 && !aborted(pdev)) ok = sendToSpooler(pdev, out.Data, out.Held);
+  if (out.Held != 0 && !outputAborted(pdev)) ok = sendToSpooler(pdev, out.Data, out.Held);
   out.Held = 0;
   out.WritePointer = out.Data;
   return ok ? TRUE : FALSE;

@@ -39,6 +39,10 @@ BOOL noteSurface(DriverPdev* pdev, SURFOBJ* surface);
 // 0 when the job is already aborted, no surface is known or it is not time.
 int pollAbort(DriverPdev* pdev);
 
+// True once the job is aborted. The graphics-state setters send without
+// reporting a failed write; callers that must fail at once look here.
+bool outputAborted(const DriverPdev* pdev);
+
 BOOL writeOutput(DriverPdev* pdev, const void* bytes, DWORD length);
 BOOL flushOutput(DriverPdev* pdev);
 

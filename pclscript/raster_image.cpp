@@ -2,7 +2,8 @@
 
 #include "device_state.h"
 #include "image_codes.h"
-#include "image_gs_bridge.h"
+#include "gs_setters.h"
+#include "output_channel.h"
 #include "raster_color.h"
 #include "raster_rows.h"
 #include "xl_write.h"
@@ -143,9 +144,12 @@ int xlBeginImage(DriverPdev* pdev, const RECTL* destination, const RECTL* source
   const SIZEL d = imageDestinationSize(destination);
   if (!xlImageVisible(pdev, destination->left, destination->top, d.cx, d.cy)) return 0;
   const bool halftone = !maskPass(transparency) && halftonesFor(pdev, format, destination, sourceRect);
-  if (!imageSetRop(pdev, rop3)) return -1;
-  if (!ropUsesPatternBits(rop3) && !imageNullBrush(pdev)) return -1;
-  if (!imageSetCursor(pdev, destination->left, destination->top)) return -1;
+  xl::xlSetRop(pdev, rop3);
+  if (!ropUsesPatternBits(rop3)) xl::xlNullBrush(pdev);
+  // BeginImage places the image at the cursor, which every path and Text
+  // operator moves: it is sent with each image, never taken from a cache.
+  xl::xlSetCursor(pdev, destination->left, destination->top);
+  if (outputAborted(pdev)) return -1;
   const ImageMode mode = imageMode(pdev, format, halftone, transparency);
   if (mode.twoColourPalette) {
     const DWORD whiteBlack[2] = {kWhite, 0};

@@ -1,43 +1,9 @@
 #include "xl_write.h"
 
 #include "output_channel.h"
-
-#include <cstring>
-#include <vector>
+#include "xl_token.h"
 
 namespace pclscript::xl {
-namespace {
-
-// The value bytes of an attribute, low byte first.
-class Token {
- public:
-  explicit Token(uint8_t tag) { bytes_.push_back(tag); }
-  Token& u8(uint8_t v) {
-    bytes_.push_back(v);
-    return *this;
-  }
-  Token& u16(uint16_t v) { return u8(static_cast<uint8_t>(v & 0xFF)).u8(static_cast<uint8_t>(v >> 8)); }
-  Token& f32(float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, 4);
-    return u16(static_cast<uint16_t>(bits & 0xFFFF)).u16(static_cast<uint16_t>(bits >> 16));
-  }
-  Token& raw(const void* data, size_t n) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    bytes_.insert(bytes_.end(), p, p + n);
-    return *this;
-  }
-  BOOL attribute(DriverPdev* pdev, uint8_t id) {
-    bytes_.push_back(tag::kAttrUByte);
-    bytes_.push_back(id);
-    return writeOutput(pdev, bytes_.data(), static_cast<DWORD>(bytes_.size()));
-  }
-
- private:
-  std::vector<uint8_t> bytes_;
-};
-
-}  // namespace
 
 BOOL xlAttribute(DriverPdev* pdev, const MediaAttribute& entry, const void* value, DWORD length) {
   return Token(entry.tag).raw(value, length).attribute(pdev, entry.id);
@@ -54,7 +20,7 @@ BOOL uint16Attribute(DriverPdev* pdev, uint8_t id, uint16_t value) {
 }
 
 BOOL sint16Attribute(DriverPdev* pdev, uint8_t id, int16_t value) {
-  return Token(tag::kSInt16).u16(static_cast<uint16_t>(value)).attribute(pdev, id);
+  return Token(tag::kSInt16).s16(value).attribute(pdev, id);
 }
 
 BOOL uint16XyAttribute(DriverPdev* pdev, uint8_t id, uint16_t x, uint16_t y) {
@@ -62,7 +28,7 @@ BOOL uint16XyAttribute(DriverPdev* pdev, uint8_t id, uint16_t x, uint16_t y) {
 }
 
 BOOL sint16XyAttribute(DriverPdev* pdev, uint8_t id, int16_t x, int16_t y) {
-  return Token(tag::kSInt16Xy).u16(static_cast<uint16_t>(x)).u16(static_cast<uint16_t>(y)).attribute(pdev, id);
+  return Token(tag::kSInt16Xy).s16(x).s16(y).attribute(pdev, id);
 }
 
 BOOL real32XyAttribute(DriverPdev* pdev, uint8_t id, float x, float y) {
@@ -71,10 +37,10 @@ BOOL real32XyAttribute(DriverPdev* pdev, uint8_t id, float x, float y) {
 
 BOOL sint16BoxAttribute(DriverPdev* pdev, uint8_t id, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   return Token(tag::kSInt16Box)
-      .u16(static_cast<uint16_t>(x1))
-      .u16(static_cast<uint16_t>(y1))
-      .u16(static_cast<uint16_t>(x2))
-      .u16(static_cast<uint16_t>(y2))
+      .s16(x1)
+      .s16(y1)
+      .s16(x2)
+      .s16(y2)
       .attribute(pdev, id);
 }
 

@@ -72,6 +72,35 @@ TEST(RasterImage, OneBitImageGoesOutWithItsPaletteAndRowsThatDecodeBack) {
   EXPECT_EQ(testing::names(pdev.take()), "SetColorSpace SetCursor BeginImage ReadImage EndImage");
 }
 
+// The cursor goes out with every image (paths and text move the printer's
+// cursor) in the smallest point type that holds it, as paths send theirs.
+TEST(RasterImage, CursorIsSentWithEachImageInTheSmallestPointType) {
+  struct Case {
+    LONG x, y;
+    pclxl::Element element;
+  };
+  const Case cases[] = {{100, 200, pclxl::Element::UByte},
+                        {300, 40, pclxl::Element::UInt16},
+                        {-5, 10, pclxl::Element::SInt16}};
+  CapturedPdev pdev;
+  Bytes bits = {0xFF, 0, 0, 0};
+  SURFOBJ so = testing::bitmapSurface(bits, 8, 1, 4, BMF_1BPP);
+  std::vector<ULONG> table = {0x000000, 0xFFFFFF};
+  XLATEOBJ xlate = tableXlate(table);
+  const RECTL source{0, 0, 8, 1};
+  for (const Case& c : cases) {
+    const RECTL destination{c.x, c.y, c.x + 8, c.y + 1};
+    ASSERT_EQ(xlDrawImage(pdev.get(), &so, &xlate, &destination, &source, 0xCC, nullptr), kImageDrawn);
+    const auto ops = pdev.take();
+    const auto* cursor = testing::findOp(ops, "SetCursor");
+    ASSERT_NE(cursor, nullptr) << c.x;
+    ASSERT_NE(cursor->find(kPoint), nullptr);
+    EXPECT_EQ(cursor->find(kPoint)->value.element, c.element) << c.x;
+    EXPECT_EQ(testing::attr(*cursor, kPoint, 0), c.x);
+    EXPECT_EQ(testing::attr(*cursor, kPoint, 1), c.y);
+  }
+}
+
 TEST(RasterImage, WideDirectRowsWithDeltaRowFormBlocksOfTheirOwnAndDecodeBack) {
   CapturedPdev pdev;
   pdev->ProtocolClass = 0x20001;

@@ -132,14 +132,13 @@ fonts::DcTextView text_view(const DeviceContext& dc) {
   view.advanced = dc.attrs.graphicsMode == GM_ADVANCED;
   view.textAlign = dc.attrs.textAlign;
   view.charExtra = dc.attrs.charExtra;
-  const GDIINFO& g = dc.gdi_info();
-  view.device.resolution = SIZE{static_cast<LONG>(g.ulLogPixelsX), static_cast<LONG>(g.ulLogPixelsY)};
   if (dc.type() == DeviceContext::Type::Printer) {
-    const auto& printer = static_cast<const PrinterDC&>(dc);
-    view.device.hdev = printer.pdev->hdev();
-    view.device.dhpdev = printer.pdev->dhpdev();
-    view.device.destroyFont = printer.hook<PFN_DrvDestroyFont>(INDEX_DrvDestroyFont);
-    view.device.glyphMode = printer.hook<PFN_DrvGetGlyphMode>(INDEX_DrvGetGlyphMode);
+    view.device = fonts::font_device_of(*static_cast<const PrinterDC&>(dc).pdev);
+  } else {
+    // A memory DC's fonts are for no driver, at its device's resolution.
+    const GDIINFO& g = dc.gdi_info();
+    view.device.resolution = SIZE{g.ulLogPixelsX ? static_cast<LONG>(g.ulLogPixelsX) : 96,
+                                  g.ulLogPixelsY ? static_cast<LONG>(g.ulLogPixelsY) : 96};
   }
   return view;
 }

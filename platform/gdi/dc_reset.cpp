@@ -56,6 +56,11 @@ WINPLAT_API HDC ResetDCW(HDC hdc, const DEVMODEW* devmode) {
     std::unique_ptr<DevicePdev> old = std::move(dc->pdev);
     dc->pdev = std::move(fresh);
     old.reset();
+    // A metric mapping mode follows the new page's size and resolution.
+    int mode = dc->attrs.mapMode;
+    if (mode >= MM_LOMETRIC && mode <= MM_TWIPS) {
+      fixed_extents(mode, dc->metrics(), dc->attrs.windowExt, dc->attrs.viewportExt);
+    }
   }
   // RESETDCPOST lets the interface driver release what it gave.
   dc->event(DOCUMENTEVENT_RESETDCPOST, sizeof(given), &given);

@@ -2,7 +2,9 @@
 // DrvStrokeAndFillPath and DrvLineTo where the target hooks them, the
 // engine's routines where it does not. GDI's fallbacks: a stroke-and-fill
 // the device does not take is a fill and a stroke; a fill the driver
-// refuses (FALSE) is painted as the path's region with DrvBitBlt.
+// refuses (FALSE) is painted as the path's region with DrvBitBlt; a stroke
+// it refuses is drawn by the engine (through DrvCopyBits on a device
+// surface).
 #include "gdi/path_region.h"
 #include "gdi/render_clip.h"
 #include "gdi/render_ops.h"
@@ -99,8 +101,13 @@ bool PathOp::stroke(const RenderTarget& t, PATHOBJ* ppo, CLIPOBJ* pco, XFORMOBJ*
   if (pen.null) return true;
   CallBrush b(pen.brush, state.colors, t, false);
   LINEATTRS la = pen.attrs();
-  auto drv = t.routine<PFN_DrvStrokePath>(INDEX_DrvStrokePath, HOOK_STROKEPATH);
-  return done((drv ? drv : EngStrokePath)(t.pso, ppo, pco, pxo, b.get(), org, &la, state.mix()));
+  if (auto drv = t.routine<PFN_DrvStrokePath>(INDEX_DrvStrokePath, HOOK_STROKEPATH)) {
+    BOOL result = drv(t.pso, ppo, pco, pxo, b.get(), org, &la, state.mix());
+    if (failed(result)) return false;
+    if (!refused(result)) return true;
+    SetLastError(0);
+  }
+  return done(EngStrokePath(t.pso, ppo, pco, pxo, b.get(), org, &la, state.mix()));
 }
 
 bool PathOp::fill(const RenderTarget& t, PATHOBJ* ppo, CLIPOBJ* pco, const Region& visible, POINTL* org) const {

@@ -145,6 +145,21 @@ TEST_F(PrinterBltTest, DibsGoToTheDeviceWithoutAMemoryDc) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
 
+TEST_F(PrinterBltTest, QuarterTurnedImagesGoAsTransposedSources) {
+  HDC dc = page();
+  SetGraphicsMode(dc, GM_ADVANCED);
+  XFORM turn{0, 1, -1, 0, 100, 0};  // (x, y) -> (100 - y, x)
+  SetWorldTransform(dc, &turn);
+  BITMAPINFO info = dib_info(2, 4);
+  BYTE bits[4][8] = {};
+  bits[3][0] = 0x40;  // the top left pixel (last row in memory): blue 0x40
+  ASSERT_EQ(StretchDIBits(dc, 0, 0, 2, 4, 0, 0, 2, 4, bits, &info, DIB_RGB_COLORS, SRCCOPY), 4);
+  // The 2 x 4 image lies 4 wide and 2 high on the device; its top row runs
+  // down the right edge, so the transposed source is drawn mirrored.
+  EXPECT_THAT(drawn(), ElementsAre(HasSubstr("DrvStretchBlt pdev=1 dst=(100,0,96,2) srcrect=(0,0,4,2) clip=trivial "
+                                             "src=4x2/5 s=0x400000 ")));
+}
+
 TEST_F(PrinterBltTest, GradientsGoWithDeviceVertices) {
   HDC dc = page();
   SetMapMode(dc, MM_ANISOTROPIC);

@@ -7,6 +7,7 @@
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 using winplat::gdi::testing::only;
 using winplat::gdi::testing::PrinterDrawTest;
 
@@ -128,6 +129,20 @@ TEST_F(PrinterDrawTest, AFillTheDriverRefusesIsPaintedAsItsRegion) {
   EXPECT_THAT(drawn(), ElementsAre(HasSubstr("DrvFillPath pdev=1 path=M0,0 L4,0 L0,4 Z "),
                                    "DrvBitBlt pdev=1 trg=(0,0,3,3) rop=0xF0F0 clip=complex(0,0,3,1;0,1,2,2;0,2,1,3) "
                                    "brush=solid:0x0 org=(0,0)"));
+}
+
+TEST_F(PrinterDrawTest, AStrokeTheDriverRefusesIsDrawnByTheEngine) {
+  setenv("FAKE_GD_FAIL", "DrvStrokePath", 1);
+  HDC dc = page();
+  HPEN dashed = CreatePen(PS_DASH, 0, 0);
+  SelectObject(dc, dashed);
+  MoveToEx(dc, 10, 10, nullptr);
+  ASSERT_TRUE(LineTo(dc, 30, 10)) << GetLastError();
+  EXPECT_THAT(only(log(), {"DrvStrokePath", "DrvCopyBits"}),
+              ElementsAre(HasSubstr("DrvStrokePath pdev=1 path=M10,10 L30,10 "), StartsWith("DrvCopyBits pdev=1 read="),
+                          HasSubstr(" ink=(10,10,")));
+  SelectObject(dc, GetStockObject(BLACK_PEN));
+  DeleteObject(dashed);
 }
 
 TEST_F(PrinterDrawTest, AStrokeAndFillTheDriverRefusesIsAFillAndAStroke) {

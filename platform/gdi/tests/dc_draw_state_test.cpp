@@ -196,6 +196,20 @@ TEST_F(PrinterDcState, MappingModesFollowTheDevicesSizeAndResolution) {
   DeleteDC(dc);
 }
 
+TEST_F(PrinterDcState, MetricExtentsFollowAResetToAnotherPage) {
+  HDC dc = create_dc(600);
+  SetMapMode(dc, MM_LOMETRIC);
+  SIZE window{};
+  GetWindowExtEx(dc, &window);
+  EXPECT_EQ(window.cx, 2015);
+  auto landscape = devmode(600, DMORIENT_LANDSCAPE);
+  ASSERT_EQ(ResetDCW(dc, as_devmode(landscape)), dc);
+  GetWindowExtEx(dc, &window);
+  EXPECT_EQ(window.cx, 2884) << "the landscape page's 288.4 mm";
+  EXPECT_EQ(GetMapMode(dc), MM_LOMETRIC);
+  DeleteDC(dc);
+}
+
 TEST_F(PrinterDcState, ClipBoxIsTheVisiblePartInLogicalUnits) {
   HDC dc = create_dc(600);
   RECT box{};
