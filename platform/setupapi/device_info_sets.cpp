@@ -1,10 +1,10 @@
 #include "setupapi/device_info_sets.h"
 
+#include "kernel/value_table.h"
+
 #include <win/kernel.h>
 
 #include <cstring>
-#include <map>
-#include <mutex>
 
 namespace winplat::setupapi {
 namespace {
@@ -12,14 +12,8 @@ namespace {
 constexpr uintptr_t kFirstSet = 0x5e700000;
 constexpr uintptr_t kSetStep = 0x1000;
 
-struct Table {
-  std::mutex lock;
-  uintptr_t next = kFirstSet;
-  std::map<uintptr_t, std::shared_ptr<DeviceInfoSet>> open;
-};
-
-Table& table() {
-  static Table* instance = new Table;
+ValueTable<DeviceInfoSet>& table() {
+  static auto* instance = new ValueTable<DeviceInfoSet>(kFirstSet, kSetStep);
   return *instance;
 }
 
@@ -28,26 +22,14 @@ Table& table() {
 namespace sets {
 
 HDEVINFO insert(std::shared_ptr<DeviceInfoSet> set) {
-  Table& t = table();
-  std::lock_guard<std::mutex> guard(t.lock);
-  uintptr_t value = t.next;
-  t.next += kSetStep;
-  t.open.emplace(value, std::move(set));
-  return reinterpret_cast<HDEVINFO>(value);
+  return reinterpret_cast<HDEVINFO>(table().insert(std::move(set)));
 }
 
 std::shared_ptr<DeviceInfoSet> lookup(HDEVINFO handle) {
-  Table& t = table();
-  std::lock_guard<std::mutex> guard(t.lock);
-  auto it = t.open.find(reinterpret_cast<uintptr_t>(handle));
-  return it == t.open.end() ? nullptr : it->second;
+  return table().find(reinterpret_cast<uintptr_t>(handle));
 }
 
-bool remove(HDEVINFO handle) {
-  Table& t = table();
-  std::lock_guard<std::mutex> guard(t.lock);
-  return t.open.erase(reinterpret_cast<uintptr_t>(handle)) == 1;
-}
+bool remove(HDEVINFO handle) { return table().remove(reinterpret_cast<uintptr_t>(handle)) != nullptr; }
 
 // Tokens are the set's value plus the index plus one: never 0, and
 // different between sets (a set holds fewer than kSetStep interfaces).
