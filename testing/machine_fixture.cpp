@@ -1,11 +1,24 @@
 #include "testing/machine_fixture.h"
 
+#include <win/windows.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
 
 namespace winplat::testing {
+
+void set_machine_dword(const char* key, const char* value, DWORD data) {
+  HKEY opened = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &opened, nullptr),
+            ERROR_SUCCESS)
+      << key;
+  EXPECT_EQ(RegSetValueExA(opened, value, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data),
+            ERROR_SUCCESS)
+      << value;
+  RegCloseKey(opened);
+}
 
 fs::path bin_dir() {
   const char* env = std::getenv("WINPLAT_BIN_DIR");

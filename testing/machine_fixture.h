@@ -38,6 +38,10 @@ class MachineFolder {
   std::filesystem::path root_;
 };
 
+// Sets a REG_DWORD value of a HKEY_LOCAL_MACHINE key of the current
+// machine (the key is made when missing): the settings tests shorten.
+void set_machine_dword(const char* key, const char* value, DWORD data);
+
 // The folder that holds the build outputs (deliverables, programs).
 std::filesystem::path bin_dir();
 

@@ -145,12 +145,7 @@ bool BrokerPrintTest::hasLine(const pclxl::Job& job, const std::string& text) {
 }
 
 void BrokerPrintTest::setPromptTimeout(DWORD seconds) {
-  HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Corvane\\SessionBroker", 0, nullptr, 0, KEY_WRITE,
-                            nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  RegSetValueExA(key, "PromptTimeout", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&seconds), sizeof seconds);
-  RegCloseKey(key);
+  winplat::testing::set_machine_dword("SOFTWARE\\Corvane\\SessionBroker", "PromptTimeout", seconds);
 }
 
 }  // namespace broker::testing

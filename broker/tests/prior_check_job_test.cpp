@@ -52,13 +52,7 @@ class PriorCheckJobTest : public testing::BrokerPrintTest {
     installFiles({"QVRXAC32.DLL", "QVRXPC32.DLL", "QVRXDC32.DLL"});
     ASSERT_TRUE(winplat_spooler_add_tcpip_port(kPort, u"127.0.0.1"));
     install(testing::sampleModel(), kPort);
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Corvane\\DeviceQuery", 0, nullptr, 0, KEY_ALL_ACCESS,
-                              nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    const DWORD timeout = 300;
-    RegSetValueExA(key, "SnmpTimeout", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&timeout), sizeof timeout);
-    RegCloseKey(key);
+    winplat::testing::set_machine_dword("SOFTWARE\\Corvane\\DeviceQuery", "SnmpTimeout", 300);
   }
   void TearDown() override {
     agent_.stop();
@@ -67,10 +61,7 @@ class PriorCheckJobTest : public testing::BrokerPrintTest {
   void startAgent() {
     winplat::testing::SnmpAgentConfig config;
     config.community = "probe";
-    for (const auto& o : kPrinterObjects) {
-      config.lines.push_back(std::string("view printer included .") + o[0]);
-      config.lines.push_back(std::string("override .") + o[0] + " " + o[1] + " " + o[2]);
-    }
+    for (const auto& o : kPrinterObjects) winplat::testing::add_fixed_object(config, o[0], o[1], o[2]);
     config.lines.push_back("rocommunity kelvar 127.0.0.1 -V printer");
     std::string why;
     ASSERT_TRUE(agent_.start(machine().root() / "snmpd", config, why)) << why;
@@ -93,14 +84,8 @@ class PriorCheckJobTest : public testing::BrokerPrintTest {
   winplat::testing::SnmpAgent agent_;
 };
 
-#define REQUIRE_SNMPD()                                                                             \
-  do {                                                                                              \
-    if (winplat::testing::SnmpAgent::program().empty())                                            \
-      GTEST_SKIP() << "snmpd is not installed (Debian package snmpd; ./run installs it as root)"; \
-  } while (0)
-
 TEST_F(PriorCheckJobTest, TheUsersAnswerToAnEmptyTrayDecidesWhetherTheJobPrints) {
-  REQUIRE_SNMPD();
+  WINPLAT_REQUIRE_SNMPD();
   startAgent();
   answerQuestions("no");
   EXPECT_TRUE(print(checkedJob(DMPAPER_LETTER, DMBIN_LOWER)).empty()) << "stopped at the empty tray";
@@ -114,7 +99,7 @@ TEST_F(PriorCheckJobTest, TheUsersAnswerToAnEmptyTrayDecidesWhetherTheJobPrints)
 }
 
 TEST_F(PriorCheckJobTest, AReadyPrinterWithTheJobsPaperLetsItPrintUnasked) {
-  REQUIRE_SNMPD();
+  WINPLAT_REQUIRE_SNMPD();
   startAgent();
   // The console user would stop the job at any question.
   answerQuestions("no");

@@ -4,6 +4,8 @@
 // interface core.
 #include "print_fixture.h"
 
+#include <broker/console_answers.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -138,14 +140,40 @@ TEST_F(PromptJobTest, APromptNobodyAnswersTimesOutAndCancelsTheJob) {
   EXPECT_LT(waited, std::chrono::seconds(30)) << "the driver waited for the broker without bound";
 }
 
-TEST_F(PromptJobTest, TheInterfaceCoresOwnPromptCancelsWhileItsDialogIsNotBuilt) {
-  // The model's own interface core answers the broker: its ID and password
-  // dialog is not built, so the prompt ends as a cancel and nothing prints.
-  install(withItem(sampleModel(), 62, "item 62 JobMode5\n  d0=0x87 d4=0 s16=\"Secure print\" s56=\"Secure\"\nend"));
+// The model's own interface core answers the broker: its dialogs, filled
+// by the console user's answers (printhost writes them the same way).
+class OwnDialogJobTest : public testing::BrokerPrintTest {
+ protected:
+  void answer(const std::string& lines) {
+    const auto folder = machine().root() / console_answers::kFolder;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / console_answers::kFileName) << lines;
+  }
+  // Secure print asks its ID and password; department codes are asked
+  // with up to 8 digits.
+  static std::string ownModel() {
+    return withItem(testing::sampleModel(), 63,
+                    "item 63 DeptCodeSettings\n  d0=0x15 d4=0 d8=8 d12=4097 s16=\"Department code\"\nend");
+  }
+};
+
+TEST_F(OwnDialogJobTest, TheConsoleUsersAnswersFillTheInterfaceCoresDialogs) {
+  install(ownModel());
+  answer(std::string("id=7\npassword=") + kDeptCode + "9\ndept-code=" + kDeptCode + "\n");
   auto dm = defaults();
   privateOf(dm).SetJobType(5);
-  const std::vector<uint8_t> bytes = print(dm);
-  EXPECT_TRUE(bytes.empty()) << "a prompt nobody could answer prints nothing";
+  privateOf(dm).SetJobOptionFlags(0x1 | modeldata::job_option::kAskDeptCode);
+  const pclxl::Job job = pclxl::decode(print(dm));
+  ASSERT_TRUE(job.ok()) << job.dump();
+  EXPECT_TRUE(hasLine(job, std::string("SET HOLDKEY=\"") + kDeptCode + "9\"")) << headerListing(job);
+  EXPECT_TRUE(hasLine(job, std::string("SET JOBATTR=\"@DPTC=") + kDeptCode + "\"")) << headerListing(job);
+}
+
+TEST_F(OwnDialogJobTest, WithoutAnswersNobodyIsThereAndTheJobIsCancelled) {
+  install(ownModel());
+  auto dm = defaults();
+  privateOf(dm).SetJobType(5);
+  EXPECT_TRUE(print(dm).empty()) << "a prompt nobody answered prints nothing";
   EXPECT_EQ(pageResults_, (std::vector<int>{1, 1}));
   EXPECT_GT(endDoc_, 0);
 }

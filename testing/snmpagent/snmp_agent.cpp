@@ -182,4 +182,10 @@ bool SnmpAgent::start(const fs::path& folder, const SnmpAgentConfig& config, std
   return false;
 }
 
+void add_fixed_object(SnmpAgentConfig& config, const std::string& oid, const std::string& type,
+                      const std::string& value) {
+  config.lines.push_back("view printer included ." + oid);
+  config.lines.push_back("override ." + oid + " " + type + " " + value);
+}
+
 }  // namespace winplat::testing

@@ -49,6 +49,19 @@ class SnmpAgent {
   std::filesystem::path log_;
 };
 
+// An object the agent answers with a fixed value, in the view of the
+// product's community ("view printer included .OID", "override .OID TYPE
+// VALUE"; types as snmpd.conf names them: integer, octet_str ...).
+void add_fixed_object(SnmpAgentConfig& config, const std::string& oid, const std::string& type,
+                      const std::string& value);
+
+// Skips a test that needs snmpd when it is not installed.
+#define WINPLAT_REQUIRE_SNMPD()                                                                     \
+  do {                                                                                              \
+    if (winplat::testing::SnmpAgent::program().empty())                                            \
+      GTEST_SKIP() << "snmpd is not installed (Debian package snmpd; ./run installs it as root)"; \
+  } while (0)
+
 // A GetRequest (SNMPv1) of one object with a NULL value, as raw bytes.
 // `oid` is dotted text of at least two parts, each below 2^28.
 std::string snmp_get_request(const std::string& community, const std::string& oid, int32_t requestId);

@@ -7,6 +7,7 @@
 #include "prompt_answers.h"
 
 #include "testing/machine_fixture.h"
+#include "testing/pclxl/job.h"
 
 #include <win/errors.h>
 
@@ -99,38 +100,59 @@ TEST_F(PrinthostAnswerFile, IsOwnerOnlyWhileItLivesAndGoneAfterwards) {
   }
 }
 
-class PrinthostPromptedJob : public winplat::testing::MachineTest {};
+// A secure job of the sample model asks its ID and password when it
+// starts; the session broker shows the interface core's dialog, which the
+// machine's answers fill in.
+class PrinthostPromptedJob : public winplat::testing::MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    if (!fs::exists(winplat::testing::bin_dir() / "QVRXIW32.EXE")) GTEST_SKIP() << "the session broker is not built";
+    Status installed = install_driver_set(winplat::testing::bin_dir());
+    ASSERT_FALSE(installed) << installed->message();
+  }
+  Status printSecure(const ca::Answers& answers, PrintResult* result) {
+    PrintRequest request;
+    request.settings.jobType = 5;
+    ConsoleAnswerFile file;
+    if (Status s = file.write(answers)) return s;
+    return print_document(request, DemoDocument(2), result);
+  }
+  // Host files of the machine that hold the text, besides `except`.
+  std::vector<fs::path> filesHolding(const std::string& text, const fs::path& except) {
+    std::vector<fs::path> found;
+    for (auto it = fs::recursive_directory_iterator(machine().root()); it != fs::recursive_directory_iterator();
+         ++it) {
+      // The machine's fonts are copies of the host's, its modules those of
+      // the build.
+      if (it->is_directory() && it->path().filename() == "Fonts") it.disable_recursion_pending();
+      const std::string ext = it->path().extension().string();
+      if (!it->is_regular_file() || it->path() == except || ext == ".DLL" || ext == ".EXE") continue;
+      std::ifstream in(it->path(), std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (bytes.find(text) != std::string::npos) found.push_back(it->path());
+    }
+    return found;
+  }
+};
 
-TEST_F(PrinthostPromptedJob, ASecureJobsPromptIsAnsweredFromTheConsoleAndLeavesNoAnswers) {
-  if (!fs::exists(winplat::testing::bin_dir() / "QVRXIW32.EXE")) GTEST_SKIP() << "the session broker is not built";
-  Status installed = install_driver_set(winplat::testing::bin_dir());
-  ASSERT_FALSE(installed) << installed->message();
-  // The sample's secure print asks its ID and password when the job
-  // starts; the broker types the console's answers into the dialog, whose
-  // fields keep only what the model's rules allow, and the job prints.
-  PrintRequest request;
-  request.settings.jobType = 5;
-  {
-    ConsoleAnswerFile answers;
-    ASSERT_FALSE(answers.write({{"id", "42"}, {"password", "Hunter2"}}));
-    const Status s = print_document(request, DemoDocument(2));
-    ASSERT_FALSE(s) << s->message();
-  }
-  for (auto it = fs::recursive_directory_iterator(machine().root()); it != fs::recursive_directory_iterator(); ++it) {
-    // The machine's fonts are copies of the host's.
-    if (it->is_directory() && it->path().filename() == "Fonts") it.disable_recursion_pending();
-    const auto& entry = *it;
-    // Nor do the modules of the build hold what a job was given.
-    const std::string ext = entry.path().extension().string();
-    if (ext == ".DLL" || ext == ".EXE" || ext == ".dll" || ext == ".exe") continue;
-    if (!entry.is_regular_file()) continue;
-    // The job itself carries the password to the printer, which releases
-    // the stored job with it.
-    if (entry.path().parent_path().filename() == "jobs" && ext == ".spl") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bytes.find("Hunter2"), std::string::npos) << "the password stays in " << entry.path();
-  }
+TEST_F(PrinthostPromptedJob, TheAnsweredPasswordReachesTheJobHeaderAndNothingElse) {
+  PrintResult result;
+  const Status s = printSecure({{"id", "42"}, {"password", "86421357"}}, &result);
+  ASSERT_FALSE(s) << s->message();
+  const pclxl::Job job = pclxl::decode_file(result.jobFile);
+  EXPECT_EQ(job.pjl_set("HOLDKEY"), std::optional<std::string>("86421357")) << job.dump();
+  EXPECT_EQ(job.pages.size(), 2u);
+  EXPECT_EQ(filesHolding("86421357", result.jobFile), std::vector<fs::path>{})
+      << "the password is on disk outside the job";
+  EXPECT_FALSE(fs::exists(machine().root() / ca::kFolder / ca::kFileName)) << "the answers were removed";
+}
+
+TEST_F(PrinthostPromptedJob, ACancelledPromptIsReportedAndPrintsNothing) {
+  const Status s = printSecure({{"prompt", "cancel"}, {"password", "86421357"}}, nullptr);
+  ASSERT_TRUE(s) << "a job that printed nothing is not reported as printed";
+  EXPECT_EQ(s->error, static_cast<DWORD>(ERROR_CANCELLED)) << s->message();
+  EXPECT_EQ(filesHolding("86421357", {}), std::vector<fs::path>{});
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "installed_option_store.h"
 #include "printer_options_setup.h"
 
+#include "testing/snmpagent/snmp_agent.h"
+
 #include <uicore/event_exports.h>
 
 #include <modeldata/model_data.h>
@@ -189,6 +191,66 @@ TEST_F(SchemaUpdateTest, APrinterWithoutADeviceTakesTheMachinesPreparedOptionsOn
   EXPECT_NE(RegQueryValueExW(key, u"K9PT 75C", nullptr, nullptr, nullptr, &size), ERROR_SUCCESS)
       << "the prepared options are taken once";
   RegCloseKey(key);
+}
+
+// Before Windows Vista there is no schema: the device itself is asked
+// through the model's device query library, here net-snmp's snmpd playing
+// the printer on 127.0.0.1.
+class DeviceQueryOptionsTest : public DriverSetTest {
+ protected:
+  void SetUp() override {
+    DriverSetTest::SetUp();
+    ASSERT_TRUE(winplat_spooler_add_tcpip_port(u"IP_127.0.0.1", u"127.0.0.1"));
+    model_ = CompileModel(schemaModel());
+    InstallDriverSet(model_, true, u"IP_127.0.0.1");
+    machine().install_driver_file("QVRXAC32.DLL");
+    image_ = MakeImage(model_);
+    winplat::testing::set_machine_dword("SOFTWARE\\Corvane\\DeviceQuery", "SnmpTimeout", 300);
+  }
+  void TearDown() override {
+    agent_.stop();
+    DriverSetTest::TearDown();
+  }
+  uint32_t keptValue(short group, short id) {
+    const ModelContext context{ModelLibrary(), image_.get()};
+    CInstalledOptionStore store(printer(), &context);
+    const InstalledOptionEntry* e = store.FindEntry(group, id);
+    return e != nullptr ? e->value : 0xFFFFFFFFu;
+  }
+
+  std::vector<uint8_t> model_;
+  Image image_;
+  winplat::testing::SnmpAgent agent_;
+};
+
+TEST_F(DeviceQueryOptionsTest, SetUpTakesTheDevicesAnswers) {
+  WINPLAT_REQUIRE_SNMPD();
+  winplat::testing::SnmpAgentConfig config;
+  config.community = "probe";
+  // A hard disk, five inputs (the bypass tray among them) and 1 GB.
+  winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.1.1.0", "octet_str", "K9PT 75C");
+  winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.25.3.6.1.2.1", "integer", "3");
+  for (int input = 1; input <= 5; ++input) {
+    winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.43.8.2.1.2.1." + std::to_string(input), "integer",
+                                       input == 1 ? "4" : "3");
+  }
+  // The column after the input types, so that their walk ends.
+  winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.43.8.2.1.3.1.1", "integer", "3");
+  winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.25.2.2.0", "integer", "1048576");
+  config.lines.push_back("rocommunity kelvar 127.0.0.1 -V printer");
+  std::string why;
+  ASSERT_TRUE(agent_.start(machine().root() / "snmpd", config, why)) << why;
+  ASSERT_TRUE(winplat_net_redirect_udp(161, agent_.port()));
+  auto f = UiExport<UiDrvPrinterEventFn>(kUiDrvPrinterEvent);
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f(kPrinterName, PRINTER_EVENT_INITIALIZE, 0, 0));
+  EXPECT_EQ(keptValue(35, 1), 1u) << "the hard disk";
+  EXPECT_EQ(keptValue(26, 3), 1u);
+  EXPECT_EQ(keptValue(26, 258), 1u);
+  EXPECT_EQ(keptValue(26, 11), 0u) << "the feeder is not one of the trays counted";
+  EXPECT_EQ(keptValue(36, 2), 1u) << "512 MB beside the standard 512";
+  EXPECT_EQ(keptValue(36, 1), 0u);
+  EXPECT_EQ(keptValue(27, 99), 1u) << "the device names no finisher";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // given for the ones that cannot print.
 #include "driver_set_fixture.h"
 #include "form_tray_store.h"
+#include "job_time_models.h"
 
 #include <uicore/event_exports.h>
 
@@ -19,17 +20,7 @@ namespace {
 
 // Tray 1, Tray 2 and a Tray 3 that automatic selection never takes
 // (0x40 in its record).
-constexpr char kQueryModel[] = R"(
-format 0x012F
-item 1 ModelLibraryName
-  text="K9PTSP.DLL"
-end
-item 4 ResourceModuleName
-  text="K9PTUIRC.DLL"
-end
-item 11 ModelName
-  text="K9PT Test"
-end
+constexpr char kQueryItems[] = R"(
 item 20 PaperSizes
   value=0 metric_default=9 inch_default=1 resolution=600
   paper id=1 name_id=2001 p=1 width=2159 length=2794
@@ -58,7 +49,7 @@ class PrintQueryTest : public DriverSetTest {
  protected:
   void SetUp() override {
     DriverSetTest::SetUp();
-    InstallDriverSet(CompileModel(kQueryModel));
+    InstallDriverSet(CompileModel(std::string(kJobTimeModelHead) + kQueryItems));
     machine().install_driver_file("K9PTUIRC.DLL");
   }
   void assign(const std::vector<Assignment>& trays) {

@@ -3,6 +3,7 @@
 // for what the printer says, their answers, and a printer that does not
 // answer.
 #include "driver_set_fixture.h"
+#include "job_time_models.h"
 #include "prior_print_check.h"
 
 #include "testing/snmpagent/snmp_agent.h"
@@ -24,21 +25,11 @@ namespace {
 // Letter and A4 map to the printer's paper codes 1 and 4, the bypass tray
 // (the manual source, code 1) and Tray 1 and Tray 2 to source codes 1 to
 // 3; every answer of the printer may become a question (flags 0xF).
-constexpr char kCheckModel[] = R"(
-format 0x012F
-item 1 ModelLibraryName
-  text="K9PTSP.DLL"
-end
-item 4 ResourceModuleName
-  text="K9PTUIRC.DLL"
-end
+constexpr char kCheckItems[] = R"(
 item 7 ModuleList
   module id=1 kind=1 name="QVRXAC32.DLL"
   module id=2 kind=1 name="QVRXPC32.DLL"
   module id=3 kind=1 name="QVRXDC32.DLL"
-end
-item 11 ModelName
-  text="K9PT Test"
 end
 item 20 PaperSizes
   value=0 metric_default=9 inch_default=1 resolution=600
@@ -77,6 +68,8 @@ item 71 PriorPrintCheck
 end
 )";
 
+std::string checkModel() { return std::string(kJobTimeModelHead) + kCheckItems; }
+
 constexpr char16_t kPort[] = u"IP_127.0.0.1";
 
 struct AgentObject {
@@ -113,7 +106,7 @@ class PriorPrintTest : public DriverSetTest {
   void SetUp() override {
     DriverSetTest::SetUp();
     ASSERT_TRUE(winplat_spooler_add_tcpip_port(kPort, u"127.0.0.1"));
-    model_ = CompileModel(kCheckModel);
+    model_ = CompileModel(checkModel());
     InstallDriverSet(model_, true, kPort);
     for (const char* file : {"K9PTUIRC.DLL", "QVRXAC32.DLL", "QVRXPC32.DLL", "QVRXDC32.DLL"}) {
       machine().install_driver_file(file);
@@ -133,20 +126,12 @@ class PriorPrintTest : public DriverSetTest {
     image_ = MakeImage(model_);
   }
   static void setSnmpTimeout(DWORD ms) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Corvane\\DeviceQuery", 0, nullptr, 0, KEY_ALL_ACCESS,
-                              nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExA(key, "SnmpTimeout", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&ms), sizeof ms);
-    RegCloseKey(key);
+    winplat::testing::set_machine_dword("SOFTWARE\\Corvane\\DeviceQuery", "SnmpTimeout", ms);
   }
   void startAgent(const std::vector<AgentObject>& objects) {
     winplat::testing::SnmpAgentConfig config;
     config.community = "probe";
-    for (const auto& o : objects) {
-      config.lines.push_back("view printer included ." + o.oid);
-      config.lines.push_back("override ." + o.oid + " " + o.type + " " + o.value);
-    }
+    for (const auto& o : objects) winplat::testing::add_fixed_object(config, o.oid, o.type, o.value);
     config.lines.push_back("rocommunity kelvar 127.0.0.1 -V printer");
     std::string why;
     ASSERT_TRUE(agent_.start(machine().root() / "snmpd", config, why)) << why;
@@ -188,14 +173,8 @@ class PriorPrintTest : public DriverSetTest {
   winplat::testing::SnmpAgent agent_;
 };
 
-#define REQUIRE_SNMPD()                                                                             \
-  do {                                                                                              \
-    if (winplat::testing::SnmpAgent::program().empty())                                            \
-      GTEST_SKIP() << "snmpd is not installed (Debian package snmpd; ./run installs it as root)"; \
-  } while (0)
-
 TEST_F(PriorPrintTest, WhatThePrinterSaysBecomesAQuestionWhoseAnswerDecides) {
-  REQUIRE_SNMPD();
+  WINPLAT_REQUIRE_SNMPD();
   startAgent(printerObjects("2"));
   struct Case {
     const char* what;
@@ -229,7 +208,7 @@ TEST_F(PriorPrintTest, WhatThePrinterSaysBecomesAQuestionWhoseAnswerDecides) {
 }
 
 TEST_F(PriorPrintTest, APrinterThatIsDownIsAskedAbout) {
-  REQUIRE_SNMPD();
+  WINPLAT_REQUIRE_SNMPD();
   startAgent(printerObjects("5"));
   winplat_queue_message_box_answer(IDNO);
   auto dm = job(DMPAPER_A4, 1);
@@ -249,7 +228,7 @@ TEST_F(PriorPrintTest, APrinterThatDoesNotAnswerIsPutToTheUser) {
 }
 
 TEST_F(PriorPrintTest, DepartmentCodesThePrinterCountsMustBeOnAndGiven) {
-  REQUIRE_SNMPD();
+  WINPLAT_REQUIRE_SNMPD();
   std::vector<AgentObject> objects = printerObjects("2");
   objects[13].value = "1";  // the printer counts pages by department
   objects.push_back({"1.3.6.1.4.1.32473.402.2.3.1.2.1", "octet_str", "Sales"});
@@ -284,7 +263,7 @@ TEST_F(PriorPrintTest, DepartmentCodesThePrinterCountsMustBeOnAndGiven) {
 
 TEST_F(PriorPrintTest, APrinterThatNeverDecidesIsAskedAgainOnlyABoundedNumberOfTimes) {
   // The department-code library of this model never gets a decision.
-  std::string model = kCheckModel;
+  std::string model = checkModel();
   model.replace(model.find("QVRXDC32.DLL"), 12, "UNDECDC.DLL");
   UseImageOf(model);
   machine().install_driver_file("UNDECDC.DLL");

@@ -1,6 +1,7 @@
 // The job-time prompts on the records of a request block: when each asks,
 // what its dialog is handed, and what comes back into the records.
 #include "driver_set_fixture.h"
+#include "job_time_models.h"
 #include "job_prompts.h"
 #include "scripted_dialogs.h"
 
@@ -22,19 +23,9 @@ namespace ji = broker::job_input;
 // up to 4 digits, clearing the stored ones first; department codes are
 // asked with 8 digits, `deptFlags` deciding.
 std::string promptModel(const std::string& deptFlags, const std::string& mode5Flags = "0x47") {
-  return std::string(R"(
-format 0x012F
-item 1 ModelLibraryName
-  text="K9PTSP.DLL"
-end
-item 4 ResourceModuleName
-  text="K9PTUIRC.DLL"
-end
-item 11 ModelName
-  text="K9PT Test"
-end
+  return std::string(kJobTimeModelHead) + R"(
 item 62 JobMode5
-  d0=)") + mode5Flags + R"( d4=0 d8=0x1021 d12=6 s16="-_" d48=0x1001 d52=4 s56=""
+  d0=)" + mode5Flags + R"( d4=0 d8=0x1021 d12=6 s16="-_" d48=0x1001 d52=4 s56=""
 end
 item 63 DeptCodeSettings
   d0=)" + deptFlags + R"( d4=0 d8=8 d12=4097 s16="#"
