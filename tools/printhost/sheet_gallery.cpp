@@ -152,12 +152,10 @@ int run_gallery(const std::u16string& printer, const std::string& folder) {
   winplat_set_message_box_responder(note_message, &gallery);
   for (bool device : {false, true}) {
     SheetSession session;
-    if (Status s = session.Open(printer, device)) {
-      std::cout << (device ? "device" : "document") << " sheet: " << s->message() << "\n";
-      continue;
-    }
-    session.Run();
-    if (!device) ask_prompts(session.printer(), session.ui(), gallery);
+    Status s = session.Open(printer, device);
+    if (!s) s = session.Run();
+    if (s) std::cout << (device ? "device" : "document") << " sheet: " << s->message() << "\n";
+    if (!device && session.ui() != nullptr) ask_prompts(session.printer(), session.ui(), gallery);
   }
   winplat_set_modal_responder(nullptr, nullptr);
   winplat_set_message_box_responder(nullptr, nullptr);

@@ -69,9 +69,11 @@ BOOL OpenPropertySheet(PropSheetRequest* request, HMODULE interfaceCore) {
   // sheet did not take is gone again, and the last holder frees it.
   ++context->pageRefCount;
   HPROPSHEETPAGE last = nullptr;
+  size_t made = 0;
   for (UINT id : order) {
     CPropPage* page = MakeSheetPage(id, context);
     if (page == nullptr) continue;  // not part of this version
+    ++made;
     page->PageRecord().dwFlags |= PSP_HASHELP;
     last = AddPropSheetPage(page, context->pfnComPropSheet, context->hComPropSheet);
   }
@@ -81,6 +83,8 @@ BOOL OpenPropertySheet(PropSheetRequest* request, HMODULE interfaceCore) {
   ReleaseUiContext(context);
   if (last == nullptr) {
     MessageBoxW(nullptr, u"CreatePropertySheetPage Fail", u"Error", MB_OK);
+    // A sheet none of whose pages this version has says so to the caller.
+    SetLastError(made == 0 ? ERROR_NOT_SUPPORTED : ERROR_INVALID_DATA);
     return FALSE;
   }
   return TRUE;
