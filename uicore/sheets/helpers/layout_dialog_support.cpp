@@ -190,11 +190,31 @@ LengthRange ModelLengthRange(const ModelContext* context, WORD item, size_t reco
   CModelDataQuery query(context, item, 0, 3);
   const auto* data = static_cast<const uint8_t*>(query.GetData());
   const size_t offset = metric ? mmOffset : inchOffset;
-  if (data != nullptr && query.GetCount() > 0 && query.GetSize() >= recordSize && offset + 2 <= recordSize) {
+  // A record whose first flag is clear gives no limits (the device-mode
+  // defaults read it the same way); without this a record of zeros would
+  // allow no length but 0.
+  if (data != nullptr && query.GetCount() > 0 && query.GetSize() >= recordSize && offset + 2 <= recordSize &&
+      (modeldata::load_u32(data) & 0x1) != 0) {
+    // A maximum of 0 would leave no length to choose: the record gives
+    // no limit then.
     const WORD word = modeldata::load_u16(data + offset);
-    range.maximum = metric ? word / 10 : word / 100;
+    const int maximum = metric ? word / 10 : word / 100;
+    if (maximum > 0) range.maximum = maximum;
   }
   return range;
+}
+
+void ClampLength(CMeasureValue* value, const LengthRange& range, bool metric) {
+  if (value == nullptr) return;
+  // The value reads a hair above what was stored; a length at the limit is
+  // inside.
+  constexpr double kTolerance = 0.0001;
+  const double length = value->GetValue(metric ? 1 : 0);
+  if (!std::isfinite(length) || length < range.minimum - kTolerance || length > range.maximum + kTolerance) {
+    const double bounded = std::isfinite(length) ? std::clamp(length, range.minimum, range.maximum) : range.minimum;
+    value->SetValue(bounded, metric ? 1 : 0, 1);
+  }
+  if (value->GetDots() < 0) value->SetDots(0, 1);
 }
 
 // ---- controls ----

@@ -11,6 +11,7 @@
 #include "ui_context.h"
 
 #include "layout_preview.h"
+#include "measure_units.h"
 #include "local_dialog.h"
 
 #include <afxcmn.h>
@@ -66,9 +67,14 @@ struct LengthRange {
 };
 // 0 up to 50 mm or 2 inches, unless the model's item gives the maxima: in
 // 0.1 mm at byte `mmOffset` and in 1/100 inch at `inchOffset` of its kind-3
-// record of `recordSize` bytes.
+// record of `recordSize` bytes, when the record's flag bit 0 is set and the
+// maximum is not 0.
 LengthRange ModelLengthRange(const ModelContext* context, WORD item, size_t recordSize, size_t mmOffset,
                              size_t inchOffset, bool metric);
+
+// Brings a length into its range. Only a length outside it is set again
+// (with conversion), so that one inside keeps its dots exactly.
+void ClampLength(CMeasureValue* value, const LengthRange& range, bool metric);
 
 // ---- controls ----
 

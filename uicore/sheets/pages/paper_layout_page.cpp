@@ -1,5 +1,6 @@
 #include "paper_layout_page.h"
 
+#include "booklet_dialog.h"
 #include "constraint_engine.h"
 #include "context_help.h"
 #include "decimal_text.h"
@@ -665,6 +666,10 @@ INT_PTR PaperLayoutPage::RunLayoutDialog(int radioId) {
   switch (radioId) {
     case IDC_LAYOUT_NUP: {
       NupDialog dialog(m_pContext, this);
+      return dialog.DoModal();
+    }
+    case IDC_LAYOUT_BOOKLET: {
+      BookletDialog dialog(m_pContext, this);
       return dialog.DoModal();
     }
     default:
