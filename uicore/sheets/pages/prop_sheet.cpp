@@ -1,6 +1,7 @@
 #include "prop_sheet.h"
 
 #include "paper_layout_page.h"
+#include "saved_settings_page.h"
 
 #include <k9ptuirc/resource_ids.h>
 
@@ -34,6 +35,7 @@ std::vector<UINT> SheetPageOrder(const UiContext* context) {
 CPropPage* MakeSheetPage(UINT templateId, UiContext* context) {
   switch (templateId) {
     case IDD_PAPER_LAYOUT: return new (std::nothrow) PaperLayoutPage(context);
+    case IDD_SAVED_SETTINGS: return new (std::nothrow) CSavedSettingsPage(context);
     default: return nullptr;
   }
 }
