@@ -181,7 +181,7 @@ TEST_F(PaperLayoutPageTest, SheetsThatCannotBeMadeFailWithTheMessage) {
   };
   const Row rows[] = {
       {"no callback takes the pages", kDocumentSheet, false},
-      {"the device sheet has no page of this version", kDeviceSheet, true},
+      {"no callback takes the device sheet's pages", kDeviceSheet, false},
   };
   for (const Row& row : rows) {
     SheetHarness sheet(Ui(), printer());
