@@ -298,6 +298,40 @@ TEST_F(MonoBandTest, EachKindOfBrushFillsWithItsPatternAnchoredToThePage) {
   EXPECT_EQ(page.blackIn({left(0) - 64, kTop, left(0), kBottom}), 0u) << "nothing outside the fills";
 }
 
+TEST_F(MonoBandTest, ShapesFilledWithAPatternShowTheMagnifiedBrushOnlyInside) {
+  // An ellipse across the first band's end filled with the lopsided
+  // pattern, without an outline.
+  const RECTL box{256, 3104, 512, 3360};
+  const PageRaster page = print({box.left - 32, box.top - 32, box.right + 32, box.bottom + 32}, [&](HDC dc) {
+    BYTE rows[16] = {};
+    for (LONG y = 0; y < 8; ++y)
+      for (LONG x = 0; x < 8; ++x)
+        if (!lopsidedBlack(x, y)) rows[2 * y] |= static_cast<BYTE>(0x80 >> x);
+    HBITMAP b = CreateBitmap(8, 8, 1, 1, rows);
+    HBRUSH brush = CreatePatternBrush(b);
+    DeleteObject(b);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    EXPECT_TRUE(Ellipse(dc, box.left, box.top, box.right, box.bottom));
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(brush);
+  });
+  ASSERT_LT(page.bands()[0].second, box.bottom) << "the ellipse crosses a band's end";
+  // Inside: the square within the ellipse; outside: the corners of its box.
+  const LONG cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2, half = 80;
+  size_t wrong = 0;
+  for (LONG y = cy - half; y < cy + half; ++y)
+    for (LONG x = cx - half; x < cx + half; ++x) wrong += page.black(x, y) != lopsidedBlack((x / 4) % 8, (y / 4) % 8);
+  EXPECT_EQ(wrong, 0u) << page.picture({cx - half, cy - half, cx - half + 32, cy - half + 24});
+  for (const RECTL& corner : {RECTL{box.left, box.top, box.left + 32, box.top + 32},
+                              RECTL{box.right - 32, box.bottom - 32, box.right, box.bottom}}) {
+    EXPECT_EQ(page.blackIn(corner), 0u) << page.picture(corner);
+  }
+  EXPECT_EQ(page.blackIn({box.left - 32, box.top - 32, box.right + 32, box.top}), 0u);
+  EXPECT_GT(page.blackIn(box), 0u);
+}
+
 TEST_F(MonoBandTest, ColoursAreHalftonedOnABlackAndWhiteBand) {
   // A photo-like gray image and gray brushes: dots, more of them the
   // darker the gray.
