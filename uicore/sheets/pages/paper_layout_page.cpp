@@ -1,11 +1,13 @@
 #include "paper_layout_page.h"
 
+#include "booklet_dialog.h"
 #include "constraint_engine.h"
 #include "context_help.h"
 #include "decimal_text.h"
 #include "installed_options_map.h"
 #include "layout_helpers.h"
 #include "model_query.h"
+#include "nup_dialog.h"
 #include "paper_layout_edits.h"
 #include "revise_context.h"
 #include "revise_devmode.h"
@@ -651,14 +653,31 @@ void PaperLayoutPage::OnLayoutRadio(UINT id) {
     ChooseLayoutByKey(&m_pContext->modelContext, m_pContext->paperList, m_pContext->hPrinter,
                       LayoutModeOfRadio(static_cast<int>(id)), dm);
     SetModified(TRUE);
+  } else if (RunLayoutDialog(static_cast<int>(id)) == IDOK) {
+    SetModified(TRUE);
   } else {
-    // The layout's own dialog is not part of this version: the user is
-    // told, and the mode in the device mode stays.
-    NotAvailable(static_cast<int>(id));
     if (CWnd* previous = GetDlgItem(RadioOfLayoutMode(PrivateOf(dm).LayoutMode()))) GotoDlgCtrl(previous);
   }
   RunConstraints(nullptr, 1);
   Refresh(static_cast<int>(id), false);
+}
+
+INT_PTR PaperLayoutPage::RunLayoutDialog(int radioId) {
+  switch (radioId) {
+    case IDC_LAYOUT_NUP: {
+      NupDialog dialog(m_pContext, this);
+      return dialog.DoModal();
+    }
+    case IDC_LAYOUT_BOOKLET: {
+      BookletDialog dialog(m_pContext, this);
+      return dialog.DoModal();
+    }
+    default:
+      // A layout whose dialog this version does not have: the user is
+      // told, and the mode in the device mode stays.
+      NotAvailable(radioId);
+      return IDCANCEL;
+  }
 }
 
 void PaperLayoutPage::NotAvailable(int buttonId) {

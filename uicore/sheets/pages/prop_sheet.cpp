@@ -1,6 +1,9 @@
 #include "prop_sheet.h"
 
+#include "device_options_page.h"
 #include "paper_layout_page.h"
+#include "saved_settings_page.h"
+#include "tray_paper_page.h"
 
 #include <k9ptuirc/resource_ids.h>
 
@@ -34,6 +37,9 @@ std::vector<UINT> SheetPageOrder(const UiContext* context) {
 CPropPage* MakeSheetPage(UINT templateId, UiContext* context) {
   switch (templateId) {
     case IDD_PAPER_LAYOUT: return new (std::nothrow) PaperLayoutPage(context);
+    case IDD_SAVED_SETTINGS: return new (std::nothrow) CSavedSettingsPage(context);
+    case IDD_TRAY_PAPER: return new (std::nothrow) TrayPaperPage(context);
+    case IDD_DEVICE_OPTIONS: return new (std::nothrow) DeviceOptionsPage(context);
     default: return nullptr;
   }
 }

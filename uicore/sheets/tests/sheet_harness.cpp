@@ -85,7 +85,11 @@ BOOL SheetHarness::Open(const Options& options) {
 
 BOOL SheetHarness::Respond(void* context, const WinplatModal* modal) {
   auto* self = static_cast<SheetHarness*>(context);
-  if (modal->kind == WINPLAT_MODAL_PROPERTY_SHEET && modal->depth == 1 && self->user_ != nullptr) (*self->user_)(modal->window);
+  if (modal->kind == WINPLAT_MODAL_PROPERTY_SHEET && modal->depth == 1 && self->user_ != nullptr) {
+    (*self->user_)(modal->window);
+    return TRUE;
+  }
+  if (self->nested_) return self->nested_(*modal);
   return TRUE;
 }
 
@@ -107,6 +111,17 @@ INT_PTR SheetHarness::Run(const std::function<void(HWND)>& user) {
 
 HWND SheetHarness::CurrentPage(HWND sheet) {
   return reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+}
+
+HWND SheetHarness::ShowPage(HWND sheet, WORD templateId) {
+  HWND tabs = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0));
+  const int count = tabs != nullptr ? static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0)) : 0;
+  for (int i = 0; i < count; ++i) {
+    SendMessageW(sheet, PSM_SETCURSEL, i, 0);
+    HWND page = CurrentPage(sheet);
+    if (page != nullptr && winplat_dialog_template_id(page) == templateId) return page;
+  }
+  return nullptr;
 }
 
 int SheetHarness::ItemWithData(HWND combo, DWORD_PTR data) {
