@@ -13,6 +13,7 @@
 #include <win/winplat.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -359,6 +360,24 @@ TEST_F(PropertySheetsTest, ADocumentSheetOfABrokenInstallationDoesNotOpen) {
   auto boxes = recorded_message_boxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, u"Cannot find the necessary files.\r\nInstall the printer driver again.");
+}
+
+TEST_F(PropertySheetsTest, AnInterfaceCoreWithoutTheSheetExportOpensNoSheet) {
+  InstallTheSample();
+  // Another library under the interface core's name: it loads, but has no
+  // MFCPropPage.
+  std::filesystem::copy_file(winplat::testing::bin_dir() / "K9PTSP.DLL", machine().driver_dir() / "K9PTUI2K.DLL",
+                             std::filesystem::copy_options::overwrite_existing);
+  WorkingDevmode out{};
+  uicore::DocumentPropertyHeader header = Header(kDmCopy | kDmPrompt, nullptr, &out);
+  DirectSheet sheet;
+  PROPSHEETUI_INFO info = sheet.Info(reinterpret_cast<LPARAM>(&header));
+  info.Reason = PROPSHEETUI_REASON_INIT;
+  SetLastError(0);
+  EXPECT_EQ(Document()(&info, 0), -1);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));
+  EXPECT_EQ(info.UserData, 0u) << "the session is closed at once";
+  EXPECT_TRUE(sheet.pages.empty());
 }
 
 TEST_F(PropertySheetsTest, TheDeviceSheetShowsTheDevicePagesThereAre) {

@@ -188,6 +188,24 @@ TEST_F(PrinthostProgram, AScriptChangesThePaperPageAndPicturesIt) {
   }
 }
 
+TEST_F(PrinthostProgram, TheDeviceSheetOpensThroughTheConfigurationFileOrSaysWhyNot) {
+  const std::string machine = (dir_ / "m").string();
+  if (!installed(machine)) GTEST_SKIP() << "the driver set is not built yet";
+  Outcome r = run("sheet --machine " + machine + " --sheet device");
+  if (r.exitCode == 0) {
+    // Device pages are built: the sheet lists them.
+    EXPECT_NE(r.out.find("page 1 "), std::string::npos) << r.out;
+    return;
+  }
+  // None yet: the driver's own reason, not a half-made sheet.
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_NE(r.err.find("DrvDevicePropertySheets failed: the driver has none of this sheet's pages in this version"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("ERROR_NOT_SUPPORTED"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out.find("page 1 "), std::string::npos) << r.out;
+}
+
 TEST_F(PrinthostProgram, TheGalleryPicturesEveryPageAndDialogItReaches) {
   const std::string machine = (dir_ / "m").string();
   if (!installed(machine)) GTEST_SKIP() << "the driver set is not built yet";

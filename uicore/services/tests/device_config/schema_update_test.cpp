@@ -259,8 +259,9 @@ TEST_F(DeviceQueryOptionsTest, SetUpTakesTheDevicesAnswers) {
 namespace uicore::testing {
 namespace {
 
-// A model whose second finisher tray is an optional bin for finished
-// output that the user may configure.
+// A model whose first finisher tray is an optional bin for finished
+// output (offered: tail bit 0; finished output: head bit 1) that the user
+// may configure (value bit 0).
 std::string optionalBinModel() {
   std::string model = schemaModel();
   auto replace = [&](const std::string& from, const std::string& to) {
@@ -269,7 +270,7 @@ std::string optionalBinModel() {
     if (at != std::string::npos) model.replace(at, from.size(), to);
   };
   replace("  bin id=3 name_id=3003 value=0 name=\"FINISHER1\" h1=0x4\n",
-          "  bin id=3 name_id=3003 value=3 name=\"FINISHER1\" h1=0x4 head=[0x2, 0, 0, 0, 0, 0, 0, 0] tail=1\n");
+          "  bin id=3 name_id=3003 value=0x1 name=\"FINISHER1\" h1=0x4 head=[0x2, 0, 0, 0, 0, 0, 0, 0] tail=1\n");
   replace("set items=[25, 26, 27, 35, 36]", "set items=[25, 26, 27, 34, 35, 36]");
   return model;
 }
@@ -333,6 +334,7 @@ TEST_F(DeviceFinishingQueryTest, TheFinisherTakesThePunchUnitTheDeviceHas) {
   EXPECT_EQ(keptValue(27, 1), 0x30001u);
   EXPECT_EQ(keptValue(27, 99), 0u) << "a finisher is there";
   EXPECT_EQ(keptValue(34, 3), 1u) << "more than the main tray: the optional bin is there";
+  EXPECT_EQ(keptValue(34, 1), 0u) << "the main tray's entry is not the optional bin";
 }
 
 TEST_F(DeviceFinishingQueryTest, WithoutAPunchUnitTheFinisherHasItsStaplerOnly) {
