@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace uicore::testing {
 
@@ -34,6 +36,18 @@ void LayoutDialogTest::SetUp() {
 }
 
 std::vector<uint8_t> LayoutDialogTest::Model() { return SampleModelBytes("K9PT75C.DAT"); }
+
+std::vector<uint8_t> LayoutDialogTest::SampleVariant(const std::vector<std::pair<std::string, std::string>>& replacements) {
+  std::ifstream file(std::string(WINPLAT_SOURCE_DIR) + "/resources/models/k9pt75c.txt");
+  EXPECT_TRUE(file) << "the sample model's description is missing";
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  for (const auto& [from, to] : replacements) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << "the sample model has no \"" << from << "\"";
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+  }
+  return CompiledModel(text);
+}
 
 DialogRun LayoutDialogTest::Run(const WorkingDevmode* in, int button, const DialogScript& script, uint32_t modeFlags) {
   DialogRun run;

@@ -30,6 +30,9 @@ class LayoutDialogTest : public SheetTest {
   void SetUp() override;
   // The model the printer is installed with.
   virtual std::vector<uint8_t> Model();
+  // The sample model K9PT75C with lines of its description replaced
+  // (each pair: the text as it stands, its replacement).
+  static std::vector<uint8_t> SampleVariant(const std::vector<std::pair<std::string, std::string>>& replacements);
 
   // Clicks `button` of the paper page (the dialog runs `script`), then the
   // sheet's OK. `in` NULL: the printer's defaults.
