@@ -168,7 +168,7 @@ std::optional<int> ReadClampedInteger(const std::u16string& text, int minimum, i
 }
 
 int16_t SpinPosition(double value, WORD scale, double minimum, double maximum) {
-  const double bounded = std::isfinite(value) ? std::clamp(value, minimum, maximum) : minimum;
+  const double bounded = std::isnan(value) ? minimum : std::clamp(value, minimum, maximum);
   const double position = bounded * scale + 0.000001;
   return static_cast<int16_t>(std::clamp(position, -32768.0, 32767.0));
 }
