@@ -168,7 +168,7 @@ std::optional<int> ReadClampedInteger(const std::u16string& text, int minimum, i
 }
 
 int16_t SpinPosition(double value, WORD scale, double minimum, double maximum) {
-  const double bounded = std::isfinite(value) ? std::clamp(value, minimum, maximum) : minimum;
+  const double bounded = std::isnan(value) ? minimum : std::clamp(value, minimum, maximum);
   const double position = bounded * scale + 0.000001;
   return static_cast<int16_t>(std::clamp(position, -32768.0, 32767.0));
 }
@@ -267,11 +267,17 @@ void FitIconRadios(CWnd* dialog, const int* radios, size_t count, int iconWidth,
 }
 
 void FillOptionCombo(CComboBox& combo, const UiContext* ui, const OptionNode* options) {
-  combo.ResetContent();
+  FillOptionCombo(combo.m_hWnd, ui, options);
+}
+
+void FillOptionCombo(HWND combo, const UiContext* ui, const OptionNode* options) {
+  if (combo == nullptr) return;
+  ::SendMessageW(combo, CB_RESETCONTENT, 0, 0);
   for (const OptionNode* node = options; node != nullptr; node = node->next) {
     if (node->blocked != 0) continue;
-    const int index = combo.AddString(SheetText(ui, node->nameId).c_str());
-    if (index >= 0) combo.SetItemData(index, node->value);
+    const std::u16string text = SheetText(ui, node->nameId);
+    const LRESULT index = ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    if (index >= 0) ::SendMessageW(combo, CB_SETITEMDATA, static_cast<WPARAM>(index), node->value);
   }
 }
 
@@ -283,15 +289,19 @@ void FillTableCombo(CComboBox& combo, const UiContext* ui, const TextValue* rows
   }
 }
 
-void SelectComboData(CComboBox& combo, DWORD_PTR value) {
-  const int count = combo.GetCount();
+void SelectComboData(CComboBox& combo, DWORD_PTR value) { SelectComboData(combo.m_hWnd, value); }
+
+void SelectComboData(HWND combo, DWORD_PTR value) {
+  if (combo == nullptr) return;
+  const auto count = static_cast<int>(::SendMessageW(combo, CB_GETCOUNT, 0, 0));
+  const auto current = static_cast<int>(::SendMessageW(combo, CB_GETCURSEL, 0, 0));
   for (int i = 0; i < count; ++i) {
-    if (combo.GetItemData(i) == value) {
-      if (combo.GetCurSel() != i) combo.SetCurSel(i);
+    if (static_cast<DWORD_PTR>(::SendMessageW(combo, CB_GETITEMDATA, static_cast<WPARAM>(i), 0)) == value) {
+      if (current != i) ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
       return;
     }
   }
-  combo.SetCurSel(-1);
+  ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
 }
 
 std::optional<DWORD_PTR> SelectedComboData(const CComboBox& combo) {

@@ -86,6 +86,7 @@ void FitIconRadios(CWnd* dialog, const int* radios, size_t count, int iconWidth,
 // Fills a combo with the selectable options of a list (texts from the
 // resource module), or with a table of string ids and values.
 void FillOptionCombo(CComboBox& combo, const UiContext* context, const OptionNode* options);
+void FillOptionCombo(HWND combo, const UiContext* context, const OptionNode* options);
 struct TextValue {
   UINT textId;
   DWORD value;
@@ -93,6 +94,7 @@ struct TextValue {
 void FillTableCombo(CComboBox& combo, const UiContext* context, const TextValue* rows, size_t count);
 // Selects the item that carries the value; none when no item does.
 void SelectComboData(CComboBox& combo, DWORD_PTR value);
+void SelectComboData(HWND combo, DWORD_PTR value);
 // The selected item's value; nullopt when nothing is selected.
 std::optional<DWORD_PTR> SelectedComboData(const CComboBox& combo);
 

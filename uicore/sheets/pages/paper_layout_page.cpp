@@ -3,16 +3,21 @@
 #include "booklet_dialog.h"
 #include "constraint_engine.h"
 #include "context_help.h"
+#include "cover_sheets_dialog.h"
 #include "decimal_text.h"
+#include "duplex_options_dialog.h"
+#include "fit_dialog.h"
 #include "installed_options_map.h"
 #include "layout_helpers.h"
 #include "model_query.h"
 #include "nup_dialog.h"
 #include "paper_layout_edits.h"
+#include "poster_dialog.h"
 #include "revise_context.h"
 #include "revise_devmode.h"
 #include "sheet_app.h"
 #include "sheet_texts.h"
+#include "zoom_dialog.h"
 
 #include <k9ptuirc/resource_ids.h>
 
@@ -672,6 +677,18 @@ INT_PTR PaperLayoutPage::RunLayoutDialog(int radioId) {
       BookletDialog dialog(m_pContext, this);
       return dialog.DoModal();
     }
+    case IDC_LAYOUT_FIT: {
+      FitToPaperDialog dialog(m_pContext, this);
+      return dialog.DoModal();
+    }
+    case IDC_LAYOUT_ZOOM: {
+      ZoomDialog dialog(m_pContext, this);
+      return dialog.DoModal();
+    }
+    case IDC_LAYOUT_POSTER: {
+      PosterDialog dialog(m_pContext, this);
+      return dialog.DoModal();
+    }
     default:
       // A layout whose dialog this version does not have: the user is
       // told, and the mode in the device mode stays.
@@ -687,13 +704,24 @@ void PaperLayoutPage::NotAvailable(int buttonId) {
 void PaperLayoutPage::OnCustomPapers() { NotAvailable(IDC_CUSTOM_PAPERS); }
 
 void PaperLayoutPage::OnCoverSheets() {
-  NotAvailable(IDC_COVER_SHEETS);
-  RunConstraints(nullptr, 1);
+  CoverSheetDialog dialog(m_pContext, this);
+  if (dialog.DoModal() == IDOK && dialog.CopyTo(Working())) {
+    if (m_pContext->autoSource != nullptr) m_pContext->autoSource->UpdateSourceAndMedia(Working());
+    SetModified(TRUE);
+    RunConstraints(nullptr, 1);
+    Refresh(IDC_COVER_SHEETS, false);
+  } else {
+    RunConstraints(nullptr, 1);
+  }
   ApplyNoPermission();
 }
 
 void PaperLayoutPage::OnDuplexOptions() {
-  NotAvailable(IDC_DUPLEX_OPTIONS);
+  DuplexOptionsDialog dialog(m_pContext, this);
+  if (dialog.DoModal() == IDOK && dialog.CopyTo(Working())) {
+    SetModified(TRUE);
+    RunConstraints(nullptr, 1);
+  }
   Refresh(IDC_DUPLEX_OPTIONS, false);
   ApplyNoPermission();
 }

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace uicore::testing {
 
@@ -34,6 +37,22 @@ void LayoutDialogTest::SetUp() {
 }
 
 std::vector<uint8_t> LayoutDialogTest::Model() { return SampleModelBytes("K9PT75C.DAT"); }
+
+std::vector<uint8_t> LayoutDialogTest::SampleVariant(const std::vector<std::pair<std::string, std::string>>& replacements) {
+  return SampleModelVariant(replacements);
+}
+
+std::vector<uint8_t> SampleModelVariant(const std::vector<std::pair<std::string, std::string>>& replacements) {
+  std::ifstream file(std::string(WINPLAT_SOURCE_DIR) + "/resources/models/k9pt75c.txt");
+  EXPECT_TRUE(file) << "the sample model's description is missing";
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  for (const auto& [from, to] : replacements) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << "the sample model has no \"" << from << "\"";
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+  }
+  return CompiledModel(text);
+}
 
 DialogRun LayoutDialogTest::Run(const WorkingDevmode* in, int button, const DialogScript& script, uint32_t modeFlags) {
   DialogRun run;
@@ -113,11 +132,29 @@ std::u16string LayoutDialogTest::Text(HWND dialog, int id) {
 }
 
 std::vector<std::string> LayoutDialogTest::Differences(const WorkingDevmode& a, const WorkingDevmode& b) {
+  struct PublicField {
+    const char* name;
+    size_t offset;
+    size_t size;
+  };
+#define PUBLIC_FIELD(name) PublicField{#name, offsetof(DEVMODEW, name), sizeof(DEVMODEW::name)}
+  static const PublicField kPublic[] = {
+      PUBLIC_FIELD(dmFields),       PUBLIC_FIELD(dmOrientation), PUBLIC_FIELD(dmPaperSize),
+      PUBLIC_FIELD(dmPaperLength),  PUBLIC_FIELD(dmPaperWidth),  PUBLIC_FIELD(dmCopies),
+      PUBLIC_FIELD(dmDefaultSource), PUBLIC_FIELD(dmPrintQuality), PUBLIC_FIELD(dmDuplex),
+      PUBLIC_FIELD(dmYResolution),  PUBLIC_FIELD(dmMediaType),
+  };
+#undef PUBLIC_FIELD
   std::vector<std::string> out;
   const auto* pa = reinterpret_cast<const uint8_t*>(&a.dm);
   const auto* pb = reinterpret_cast<const uint8_t*>(&b.dm);
+  std::vector<bool> named(sizeof(DEVMODEW), false);
+  for (const PublicField& field : kPublic) {
+    for (size_t i = 0; i < field.size; ++i) named[field.offset + i] = true;
+    if (std::memcmp(pa + field.offset, pb + field.offset, field.size) != 0) out.push_back(field.name);
+  }
   for (size_t i = 0; i < sizeof(DEVMODEW); ++i) {
-    if (pa[i] != pb[i]) out.push_back("public byte " + std::to_string(i));
+    if (!named[i] && pa[i] != pb[i]) out.push_back("public byte " + std::to_string(i));
   }
   for (const modeldata::PrivateField& field : modeldata::kPrivateFields) {
     const size_t at = field.offset1100;

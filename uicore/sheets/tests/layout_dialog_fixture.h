@@ -25,11 +25,16 @@ struct DialogRun {
   std::vector<std::u16string> messages;
 };
 
+// The sample model K9PT75C with parts of its description replaced (each
+// pair: the text as it stands, its replacement).
+std::vector<uint8_t> SampleModelVariant(const std::vector<std::pair<std::string, std::string>>& replacements);
+
 class LayoutDialogTest : public SheetTest {
  protected:
   void SetUp() override;
   // The model the printer is installed with.
   virtual std::vector<uint8_t> Model();
+  static std::vector<uint8_t> SampleVariant(const std::vector<std::pair<std::string, std::string>>& replacements);
 
   // Clicks `button` of the paper page (the dialog runs `script`), then the
   // sheet's OK. `in` NULL: the printer's defaults.
