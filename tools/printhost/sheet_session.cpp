@@ -62,7 +62,7 @@ LONG_PTR SheetSession::Callback(HANDLE session, UINT function, LPARAM lParam1, L
   return 0;
 }
 
-Status SheetSession::Open(const std::u16string& printerName, bool device) {
+Status SheetSession::Open(const std::u16string& printerName, bool device, bool userDefaults) {
   printerName_ = printerName;
   device_ = device;
   if (!OpenPrinterW(const_cast<LPWSTR>(printerName.c_str()), &printer_, nullptr)) {
@@ -101,6 +101,7 @@ Status SheetSession::Open(const std::u16string& printerName, bool device) {
     document_.fMode = kDmOutBuffer | kDmInPrompt;
     request.propertyHeader = &document_;
     request.modeFlags = document_.fMode;
+    if (userDefaults) request.modeFlags |= uicore::sheet_mode::kDocumentUserDefault;
   }
   SetLastError(0);
   if (!open(&request)) return win32_failure("MFCPropPage", "the interface core made no sheet");

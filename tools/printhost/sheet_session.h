@@ -23,8 +23,9 @@ class SheetSession {
   SheetSession& operator=(const SheetSession&) = delete;
 
   // Opens the printer, loads its interface core and asks it for the pages
-  // of the document sheet (or the device sheet).
-  Status Open(const std::u16string& printerName, bool device);
+  // of the document sheet (or the device sheet); `userDefaults` opens the
+  // document sheet on the user's own default settings.
+  Status Open(const std::u16string& printerName, bool device, bool userDefaults = false);
   // Runs the sheet with the pages; what PropertySheetW returned.
   INT_PTR Run();
 

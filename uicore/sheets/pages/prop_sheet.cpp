@@ -1,5 +1,8 @@
 #include "prop_sheet.h"
 
+#include "finishing_page.h"
+#include "graphics_page.h"
+#include "job_type_page.h"
 #include "paper_layout_page.h"
 
 #include <k9ptuirc/resource_ids.h>
@@ -34,6 +37,9 @@ std::vector<UINT> SheetPageOrder(const UiContext* context) {
 CPropPage* MakeSheetPage(UINT templateId, UiContext* context) {
   switch (templateId) {
     case IDD_PAPER_LAYOUT: return new (std::nothrow) PaperLayoutPage(context);
+    case IDD_FINISHING: return new (std::nothrow) FinishingPage(context);
+    case IDD_JOB_TYPE: return new (std::nothrow) JobTypePage(context);
+    case IDD_GRAPHICS: return new (std::nothrow) GraphicsPage(context);
     default: return nullptr;
   }
 }

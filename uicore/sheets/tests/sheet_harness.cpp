@@ -86,6 +86,7 @@ BOOL SheetHarness::Open(const Options& options) {
 BOOL SheetHarness::Respond(void* context, const WinplatModal* modal) {
   auto* self = static_cast<SheetHarness*>(context);
   if (modal->kind == WINPLAT_MODAL_PROPERTY_SHEET && modal->depth == 1 && self->user_ != nullptr) (*self->user_)(modal->window);
+  if (modal->kind == WINPLAT_MODAL_DIALOG && self->dialogUser_) self->dialogUser_(modal->window, modal->templateId);
   return TRUE;
 }
 

@@ -37,6 +37,9 @@ class SheetHarness {
   // Runs the sheet modally; `user` acts on the shown sheet (its window),
   // and whatever it leaves open is cancelled. PropertySheet's result.
   INT_PTR Run(const std::function<void(HWND sheet)>& user);
+  // Acts on the dialogs the sheet's pages open (by their template id);
+  // without it they are cancelled.
+  void SetDialogUser(std::function<void(HWND dialog, WORD templateId)> user) { dialogUser_ = std::move(user); }
 
   size_t PageCount() const { return pages_.size(); }
   // The caller's device mode the sheet writes on OK.
@@ -66,6 +69,7 @@ class SheetHarness {
   bool ran_ = false;
   bool confirmed_ = false;
   const std::function<void(HWND)>* user_ = nullptr;
+  std::function<void(HWND, WORD)> dialogUser_;
   std::vector<std::u16string> messages_;
 };
 
