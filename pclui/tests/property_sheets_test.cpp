@@ -60,12 +60,11 @@ class SheetUser {
     if (modal->kind != WINPLAT_MODAL_PROPERTY_SHEET) return TRUE;
     HWND tabs = reinterpret_cast<HWND>(SendMessageW(modal->window, PSM_GETTABCONTROL, 0, 0));
     const int count = tabs != nullptr ? static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0)) : 0;
+    // Listed without visiting them: a page may keep the sheet on itself
+    // until its values are right.
     for (int i = 0; i < count; ++i) {
-      SendMessageW(modal->window, PSM_SETCURSEL, i, 0);
-      HWND page = reinterpret_cast<HWND>(SendMessageW(modal->window, PSM_GETCURRENTPAGEHWND, 0, 0));
-      self->pages_.push_back(page != nullptr ? winplat_dialog_template_id(page) : 0);
+      self->pages_.push_back(static_cast<WORD>(SendMessageW(modal->window, PSM_INDEXTOID, i, 0)));
     }
-    if (count > 0) SendMessageW(modal->window, PSM_SETCURSEL, 0, 0);
     if (self->act_) self->act_(modal->window);
     return TRUE;
   }

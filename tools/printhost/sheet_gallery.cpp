@@ -61,6 +61,26 @@ constexpr Template kTemplates[] = {
 constexpr int kDialogButtons[] = {IDC_CUSTOM_PAPERS,  IDC_COVER_SHEETS, IDC_DUPLEX_OPTIONS, IDC_LAYOUT_NUP,
                                   IDC_LAYOUT_BOOKLET, IDC_LAYOUT_FIT,   IDC_LAYOUT_ZOOM,    IDC_LAYOUT_POSTER};
 
+// The buttons of the other pages and dialogs that open a dialog of their
+// own, by the template they stand on.
+struct DialogButton {
+  WORD templateId;
+  int button;
+};
+constexpr DialogButton kNestedDialogButtons[] = {
+    {IDD_FINISHING, IDC_JOB_PROCESSING},
+    {IDD_GRAPHICS, IDC_TRUETYPE},
+    {IDD_TRUETYPE, IDC_TT_SUBSTITUTION},
+};
+
+void open_nested_dialogs(HWND window, WORD id) {
+  for (const DialogButton& nested : kNestedDialogButtons) {
+    if (nested.templateId != id) continue;
+    HWND control = GetDlgItem(window, nested.button);
+    if (control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control)) winplat_user_click(control);
+  }
+}
+
 struct Gallery {
   fs::path folder;
   std::set<WORD> pictured;
@@ -88,6 +108,7 @@ struct Gallery {
       if (page == nullptr) continue;
       const WORD id = winplat_dialog_template_id(page);
       take(window, id);
+      open_nested_dialogs(page, id);
       if (id != IDD_PAPER_LAYOUT) continue;
       for (int button : kDialogButtons) {
         HWND control = GetDlgItem(page, button);
@@ -105,14 +126,17 @@ BOOL respond(void* context, const WinplatModal* modal) {
     gallery->sheet(modal->window);
   } else if (modal->kind == WINPLAT_MODAL_DIALOG) {
     gallery->take(modal->window, modal->templateId);
+    open_nested_dialogs(modal->window, modal->templateId);
   }
   return TRUE;  // everything is then cancelled
 }
 
-int note_message(void* context, HWND, const WCHAR* text, const WCHAR* caption, UINT) {
+int note_message(void* context, HWND, const WCHAR* text, const WCHAR* caption, UINT type) {
   static_cast<Gallery*>(context)->messages.push_back(narrow(caption ? caption : u"") + ": " +
                                                       narrow(text ? text : u""));
-  return 0;
+  // A question lets the gallery go on (the job page asks before it lets
+  // an empty department code go).
+  return (type & 0xF) == MB_YESNO ? IDYES : 0;
 }
 
 // Asks each prompt once with records that ask it.
@@ -152,7 +176,9 @@ int run_gallery(const std::u16string& printer, const std::string& folder) {
   winplat_set_message_box_responder(note_message, &gallery);
   for (bool device : {false, true}) {
     SheetSession session;
-    Status s = session.Open(printer, device);
+    // The document sheet on the user's own defaults: it offers every
+    // dialog (the font substitution table only there).
+    Status s = session.Open(printer, device, !device);
     if (!s) s = session.Run();
     if (s) std::cout << (device ? "device" : "document") << " sheet: " << s->message() << "\n";
     if (!device && session.ui() != nullptr) ask_prompts(session.printer(), session.ui(), gallery);

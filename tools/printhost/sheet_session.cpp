@@ -65,9 +65,10 @@ LONG SheetSession::Relay(PROPSHEETUI_INFO* info, LPARAM lParam) {
   return answer;
 }
 
-Status SheetSession::Open(const std::u16string& printerName, bool device) {
+Status SheetSession::Open(const std::u16string& printerName, bool device, bool userDefaults) {
   printerName_ = printerName;
   device_ = device;
+  userDefaults_ = userDefaults;
   if (!OpenPrinterW(const_cast<LPWSTR>(printerName.c_str()), &printer_, nullptr)) {
     printer_ = nullptr;
     return win32_failure("OpenPrinterW(\"" + narrow(printerName) + "\")");
@@ -106,6 +107,7 @@ Status SheetSession::Run() {
     document_.pdmOut = &out_.dm;
     document_.cbOut = sizeof(out_);
     document_.fMode = kDmCopy | kDmPrompt;
+    if (userDefaults_) document_.fMode |= uicore::sheet_mode::kDocumentUserDefault;
     header = reinterpret_cast<LPARAM>(&document_);
   }
   DWORD result = 0;

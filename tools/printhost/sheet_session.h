@@ -24,8 +24,9 @@ class SheetSession {
   SheetSession& operator=(const SheetSession&) = delete;
 
   // Opens the printer and loads its configuration file and interface
-  // core; the sheet is made when it runs.
-  Status Open(const std::u16string& printerName, bool device);
+  // core; the sheet is made when it runs. `userDefaults` opens the
+  // document sheet on the user's own default settings.
+  Status Open(const std::u16string& printerName, bool device, bool userDefaults = false);
   // Shows the sheet (the modal responder acts on it). A failure when the
   // driver made no sheet, with the driver's reason.
   Status Run();
@@ -46,6 +47,7 @@ class SheetSession {
   PFNPROPSHEETUI sheetFunction_ = nullptr;
   std::u16string printerName_;
   bool device_ = false;
+  bool userDefaults_ = false;
   bool confirmed_ = false;
   LONG initAnswer_ = 0;
   DWORD initError_ = 0;

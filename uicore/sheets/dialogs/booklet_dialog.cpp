@@ -71,9 +71,9 @@ BOOL BookletDialog::OnInitDialog() {
   FillOutputPapers(true);
 
   DWORD bookletFlags = 0;
-  m_secondBinding = m_ui != nullptr && ReadFirstDword(&m_ui->modelContext, modeldata::kBookletSupport, 1, &bookletFlags) &&
+  m_secondBinding = m_pContext != nullptr && ReadFirstDword(&m_pContext->modelContext, modeldata::kBookletSupport, 1, &bookletFlags) &&
                     (bookletFlags & kSecondBindingBit) != 0;
-  ShowControl(IDC_BOOKLET_BINDING2, m_secondBinding);
+  ShowControl(m_hWnd, IDC_BOOKLET_BINDING2, m_secondBinding);
   for (size_t i = 0; i < std::size(kBindingRadios); ++i) {
     if (i == 1 && !m_secondBinding) continue;
     m_icons[i] = LoadModuleIcon(kBindingRadios[i].icon);
@@ -85,19 +85,19 @@ BOOL BookletDialog::OnInitDialog() {
   FitIconRadios(this, radios, m_secondBinding ? 2 : 1, 36, 44);
 
   FillSignatures();
-  FillTableCombo(m_choice, m_ui, kChoiceRows, std::size(kChoiceRows));
+  FillTableCombo(m_choice, m_pContext, kChoiceRows, std::size(kChoiceRows));
 
-  m_range = ModelLengthRange(m_ui != nullptr ? &m_ui->modelContext : nullptr, modeldata::kBookletSupport,
+  m_range = ModelLengthRange(m_pContext != nullptr ? &m_pContext->modelContext : nullptr, modeldata::kBookletSupport,
                              sizeof(modeldata::BookletSupportRecord3), 14, 10, m_metric);
   m_gutterSpin.SetBuddy(&m_gutter);
   m_gutterSpin.SetRange32(static_cast<int>(m_range.minimum * m_range.scale), static_cast<int>(m_range.maximum * m_range.scale));
-  const std::u16string format = SheetText(m_ui, m_metric ? kMetricRange : kInchRange);
+  const std::u16string format = SheetText(m_pContext, m_metric ? kMetricRange : kInchRange);
   SetDlgItemText(IDC_BOOKLET_GUTTER_RANGE,
                  FormatRangeText(format, m_metric, m_range.minimum, m_range.maximum, m_gutter.GetSeparator().str()).c_str());
 
   m_gutterValue.SetResolution(p.LayoutResolution());
   m_gutterValue.SetDecimalSeparator(m_gutter.GetSeparator().str());
-  m_gutterValue.SetDots(m_ui != nullptr ? PrivateOf(&m_ui->workingDevmode).BookletGutter() : 0, 1);
+  m_gutterValue.SetDots(m_pContext != nullptr ? PrivateOf(&m_pContext->workingDevmode).BookletGutter() : 0, 1);
   if (m_metric) {
     m_gutterValue.SetMillimetreFormat("%d");
     m_gutter.SetIntegerOnly(TRUE);
@@ -108,22 +108,22 @@ BOOL BookletDialog::OnInitDialog() {
   }
 
   for (size_t i = 0; i < std::size(kBindingRadios); ++i) {
-    m_tips[i] = CString(std::u16string_view(SheetText(m_ui, kBindingRadios[i].text)));
+    m_tips[i] = CString(std::u16string_view(SheetText(m_pContext, kBindingRadios[i].text)));
     SetDlgItemText(kBindingRadios[i].control, m_tips[i]);
     AddToolTip(kBindingRadios[i].control, m_tips[i]);
   }
   Refresh();
-  LockIfNoPermission();
+  LockWithoutPermission();
   return TRUE;
 }
 
 void BookletDialog::FillSignatures() {
-  CConstraintEngine* engine = m_ui != nullptr ? m_ui->engine : nullptr;
+  CConstraintEngine* engine = m_pContext != nullptr ? m_pContext->engine : nullptr;
   const OptionNode* options = engine != nullptr ? engine->GetOptionList(feature::kSheetsPerSignature) : nullptr;
   if (options != nullptr) {
-    FillOptionCombo(m_signature, m_ui, options);
+    FillOptionCombo(m_signature, m_pContext, options);
   } else {
-    FillTableCombo(m_signature, m_ui, kSignatureRows, std::size(kSignatureRows));
+    FillTableCombo(m_signature, m_pContext, kSignatureRows, std::size(kSignatureRows));
   }
 }
 

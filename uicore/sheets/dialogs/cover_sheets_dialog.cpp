@@ -66,10 +66,10 @@ BOOL CoverSheetDialog::OnInitDialog() {
   const auto p = PrivateOf(&m_copy);
   m_frontOffered = (p.FeatureFlags1() & modeldata::feature1::kFrontCover) != 0;
   m_backOffered = (p.FeatureFlags1() & modeldata::feature1::kBackCover) != 0;
-  m_mediaSelectable = m_ui != nullptr && m_ui->optionsMap != nullptr && m_ui->optionsMap->IsMediaTypeSelectable();
-  if (m_mediaSelectable && HasRecords(&m_ui->modelContext, modeldata::kMediaTypes, 1)) {
+  m_mediaSelectable = m_pContext != nullptr && m_pContext->optionsMap != nullptr && m_pContext->optionsMap->IsMediaTypeSelectable();
+  if (m_mediaSelectable && HasRecords(&m_pContext->modelContext, modeldata::kMediaTypes, 1)) {
     uint32_t covers[5] = {};
-    if (ReadFirstRecord(&m_ui->modelContext, modeldata::kCoverSheets, 0, 2, &covers)) {
+    if (ReadFirstRecord(&m_pContext->modelContext, modeldata::kCoverSheets, 0, 2, &covers)) {
       m_frontMediaShown = (covers[2] & kCoverMediaShown) != 0;
       m_backMediaShown = (covers[4] & kCoverMediaShown) != 0;
     }
@@ -83,26 +83,26 @@ BOOL CoverSheetDialog::OnInitDialog() {
 void CoverSheetDialog::FillFeature(int comboId, WORD featureId, DWORD_PTR selected) {
   HWND combo = ::GetDlgItem(m_hWnd, comboId);
   if (combo == nullptr) return;
-  CConstraintEngine* engine = m_ui != nullptr ? m_ui->engine : nullptr;
-  FillOptionCombo(combo, m_ui, engine != nullptr ? engine->GetOptionList(featureId) : nullptr);
+  CConstraintEngine* engine = m_pContext != nullptr ? m_pContext->engine : nullptr;
+  FillOptionCombo(combo, m_pContext, engine != nullptr ? engine->GetOptionList(featureId) : nullptr);
   SelectComboData(combo, selected);
 }
 
 void CoverSheetDialog::ShowCover(bool front) {
   const CoverGroup& g = front ? kFront : kBack;
   const auto p = PrivateOf(&m_copy);
-  CConstraintEngine* engine = m_ui != nullptr ? m_ui->engine : nullptr;
+  CConstraintEngine* engine = m_pContext != nullptr ? m_pContext->engine : nullptr;
   const bool offered = front ? m_frontOffered : m_backOffered;
   const bool on = (p.CoverFlags() & g.bit) != 0;
   const WORD mode = front ? p.FrontCoverMode() : p.BackCoverMode();
   CheckDlgButton(g.check, on ? BST_CHECKED : BST_UNCHECKED);
-  EnableControl(g.check, offered && !(engine != nullptr && engine->IsOptionBlocked(g.onFeature, g.onOption)));
+  EnableControl(m_hWnd, g.check, offered && !(engine != nullptr && engine->IsOptionBlocked(g.onFeature, g.onOption)));
   const bool used = offered && on;
-  for (int id : {g.modeLabel, g.mode, g.trayLabel, g.tray, g.text}) EnableControl(id, used);
+  for (int id : {g.modeLabel, g.mode, g.trayLabel, g.tray, g.text}) EnableControl(m_hWnd, id, used);
   const bool mediaShown = front ? m_frontMediaShown : m_backMediaShown;
   for (int id : {g.mediaLabel, g.media}) {
-    EnableControl(id, used && mode != 0);
-    ShowControl(id, mediaShown);
+    EnableControl(m_hWnd, id, used && mode != 0);
+    ShowControl(m_hWnd, id, mediaShown);
   }
   FillFeature(g.mode, g.modeFeature, mode);
   FillFeature(g.media, g.mediaFeature, front ? p.FrontCoverMediaType() : p.BackCoverMediaType());
@@ -110,15 +110,15 @@ void CoverSheetDialog::ShowCover(bool front) {
 }
 
 void CoverSheetDialog::Refresh() {
-  CConstraintEngine* engine = m_ui != nullptr ? m_ui->engine : nullptr;
+  CConstraintEngine* engine = m_pContext != nullptr ? m_pContext->engine : nullptr;
   // Without permission the copy stays as it came: OK must not change it.
   if (MayEdit() && engine != nullptr) {
     m_selector.Reselect(&m_copy);
     m_selector.ReselectCoverSource(&m_copy, engine->GetOptionList(feature::kFrontCoverSource), 1);
     m_selector.ReselectCoverSource(&m_copy, engine->GetOptionList(feature::kBackCoverSource), 0);
   }
-  ShowControl(IDC_CS_BODY_MEDIA, m_mediaSelectable);
-  ShowControl(IDC_CS_BODY_MEDIA_LABEL, m_mediaSelectable);
+  ShowControl(m_hWnd, IDC_CS_BODY_MEDIA, m_mediaSelectable);
+  ShowControl(m_hWnd, IDC_CS_BODY_MEDIA_LABEL, m_mediaSelectable);
   if (engine != nullptr && engine->IsFeatureConstrained(feature::kMedia)) {
     FillFeature(IDC_CS_BODY_MEDIA, feature::kMedia, m_copy.dm.dmMediaType);
   }
@@ -130,11 +130,11 @@ void CoverSheetDialog::Refresh() {
   ShowCover(true);
   ShowCover(false);
   m_selector.TakeSnapshot(&m_copy);
-  LockIfNoPermission();
+  LockWithoutPermission();
 }
 
 void CoverSheetDialog::Changed() {
-  if (m_ui != nullptr) RunConstraints(m_ui, &m_copy, 0);
+  if (m_pContext != nullptr) RunConstraints(m_pContext, &m_copy, 0);
   Refresh();
 }
 
@@ -189,13 +189,13 @@ void CoverSheetDialog::OnOK() {
   if (!m_backOffered) flags &= ~kBackBit;
   if (flags != p.CoverFlags()) {
     p.SetCoverFlags(flags);
-    if (m_ui != nullptr) RunConstraints(m_ui, &m_copy, 0);
+    if (m_pContext != nullptr) RunConstraints(m_pContext, &m_copy, 0);
   }
   EndDialog(IDOK);
 }
 
 bool CoverSheetDialog::CopyTo(WorkingDevmode* devmode) const {
-  if (devmode == nullptr || m_ui == nullptr || !MayEdit()) return false;
+  if (devmode == nullptr || m_pContext == nullptr || !MayEdit()) return false;
   if (std::memcmp(devmode, &m_copy, sizeof(m_copy)) == 0) return false;
   std::memcpy(devmode, &m_copy, sizeof(m_copy));
   return true;

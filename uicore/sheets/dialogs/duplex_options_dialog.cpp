@@ -29,28 +29,28 @@ void DuplexOptionsDialog::DoDataExchange(CDataExchange* exchange) {
 }
 
 bool DuplexOptionsDialog::MethodAllowed(WORD method) const {
-  CConstraintEngine* engine = m_ui != nullptr ? m_ui->engine : nullptr;
+  CConstraintEngine* engine = m_pContext != nullptr ? m_pContext->engine : nullptr;
   return method <= 1 && !(engine != nullptr && engine->IsOptionBlocked(feature::kDuplexOption, method));
 }
 
 bool DuplexOptionsDialog::SwitchAllowed() const {
-  CConstraintEngine* engine = m_ui != nullptr ? m_ui->engine : nullptr;
+  CConstraintEngine* engine = m_pContext != nullptr ? m_pContext->engine : nullptr;
   return !(engine != nullptr && engine->IsOptionBlocked(feature::kEnable40, 1));
 }
 
 BOOL DuplexOptionsDialog::OnInitDialog() {
   CSheetDialog::OnInitDialog();
-  CConstraintEngine* engine = m_ui != nullptr ? m_ui->engine : nullptr;
-  FillOptionCombo(m_methods, m_ui, engine != nullptr ? engine->GetOptionList(feature::kDuplexOption) : nullptr);
+  CConstraintEngine* engine = m_pContext != nullptr ? m_pContext->engine : nullptr;
+  FillOptionCombo(m_methods, m_pContext, engine != nullptr ? engine->GetOptionList(feature::kDuplexOption) : nullptr);
   SelectComboData(m_methods, m_method);
 
-  ShowControl(IDC_DUPLEX_SWITCH, m_switchOffered);
+  ShowControl(m_hWnd, IDC_DUPLEX_SWITCH, m_switchOffered);
   CheckDlgButton(IDC_DUPLEX_SWITCH, m_switch != 0 ? BST_CHECKED : BST_UNCHECKED);
-  EnableControl(IDC_DUPLEX_SWITCH, SwitchAllowed());
+  EnableControl(m_hWnd, IDC_DUPLEX_SWITCH, SwitchAllowed());
 
-  ShowControl(IDC_DUPLEX_METHOD, m_methodOffered);
-  ShowControl(IDC_DUPLEX_METHOD_LABEL, m_methodOffered);
-  LockIfNoPermission();
+  ShowControl(m_hWnd, IDC_DUPLEX_METHOD, m_methodOffered);
+  ShowControl(m_hWnd, IDC_DUPLEX_METHOD_LABEL, m_methodOffered);
+  LockWithoutPermission();
 
   if (!m_methodOffered && m_switchOffered) {
     CWnd* label = GetDlgItem(IDC_DUPLEX_METHOD_LABEL);
@@ -72,7 +72,7 @@ void DuplexOptionsDialog::OnMethod() {
 void DuplexOptionsDialog::OnSwitch() { m_switch = IsDlgButtonChecked(IDC_DUPLEX_SWITCH) == BST_CHECKED ? 1 : 0; }
 
 bool DuplexOptionsDialog::CopyTo(WorkingDevmode* devmode) const {
-  if (devmode == nullptr || m_ui == nullptr || !MayEdit()) return false;
+  if (devmode == nullptr || m_pContext == nullptr || !MayEdit()) return false;
   const auto p = PrivateOf(devmode);
   bool changed = false;
   // The controls were guarded; the values are checked again here.

@@ -33,10 +33,10 @@ BOOL FitToPaperDialog::OnInitDialog() {
   CLayoutDialog::OnInitDialog();
   const auto p = PrivateOf(&m_copy);
   p.SetLayoutMode(layout::kFitToPaper);
-  if (m_ui != nullptr) {
+  if (m_pContext != nullptr) {
     // A document paper too large for the printer gets its own output paper
     // first; only without one does the document paper become it.
-    SetOutputPaperForOversizePaper(m_ui->hPrinter, &m_ui->modelContext, m_ui->paperList, &m_copy);
+    SetOutputPaperForOversizePaper(m_pContext->hPrinter, &m_pContext->modelContext, m_pContext->paperList, &m_copy);
   }
   if (p.OutputPaperSize() == 0) {
     p.SetOutputPaperSize(static_cast<WORD>(m_copy.dm.dmPaperSize));
@@ -47,14 +47,14 @@ BOOL FitToPaperDialog::OnInitDialog() {
     p.SetFeatureFlags1(custom ? flags | modeldata::feature1::kCustomOutputPaper
                               : flags & ~modeldata::feature1::kCustomOutputPaper);
   }
-  if (m_ui != nullptr && m_ui->autoSource != nullptr) m_ui->autoSource->Reselect(&m_copy);
+  if (m_pContext != nullptr && m_pContext->autoSource != nullptr) m_pContext->autoSource->Reselect(&m_copy);
   RunCopyConstraints();
   FillOutputPapers(false);
   KeepListedOutputPaper();
   m_fillBitmap = LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kFillBitmap));
   m_keepBitmap = LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kKeepBitmap));
   Refresh();
-  LockIfNoPermission();
+  LockWithoutPermission();
   return TRUE;
 }
 
@@ -66,7 +66,7 @@ void FitToPaperDialog::KeepListedOutputPaper() {
   }
   // The replacement brings its own size (or none), not the one the stored
   // paper left behind.
-  if (count > 0) SetDialogOutputPaper(m_ui, static_cast<WORD>(m_outputPaper.GetItemData(0)), &m_copy);
+  if (count > 0) SetDialogOutputPaper(m_pContext, static_cast<WORD>(m_outputPaper.GetItemData(0)), &m_copy);
 }
 
 void FitToPaperDialog::Refresh() {

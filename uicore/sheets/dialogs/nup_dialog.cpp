@@ -111,7 +111,7 @@ void NupDialog::DoDataExchange(CDataExchange* exchange) {
 BOOL NupDialog::OnInitDialog() {
   CLayoutDialog::OnInitDialog();
   PrivateOf(&m_copy).SetLayoutMode(layout::kNup);
-  if (m_ui != nullptr && m_ui->autoSource != nullptr) m_ui->autoSource->Reselect(&m_copy);
+  if (m_pContext != nullptr && m_pContext->autoSource != nullptr) m_pContext->autoSource->Reselect(&m_copy);
   RunCopyConstraints();
   FillOutputPapers(true);
 
@@ -146,23 +146,23 @@ BOOL NupDialog::OnInitDialog() {
   m_order1Place = CPoint(order1.left, order1.top);
   m_order3Place = CPoint(order3.left, order3.top);
 
-  FillTableCombo(m_border, m_ui, kBorderRows, std::size(kBorderRows));
-  FillTableCombo(m_choice, m_ui, kChoiceRows, std::size(kChoiceRows));
+  FillTableCombo(m_border, m_pContext, kBorderRows, std::size(kBorderRows));
+  FillTableCombo(m_choice, m_pContext, kChoiceRows, std::size(kChoiceRows));
 
   for (size_t i = 0; i < std::size(kPagesRadios); ++i) {
-    m_pageTips[i] = CString(std::u16string_view(SheetText(m_ui, kPagesRadios[i].text)));
+    m_pageTips[i] = CString(std::u16string_view(SheetText(m_pContext, kPagesRadios[i].text)));
     SetDlgItemText(kPagesRadios[i].control, m_pageTips[i]);
     AddToolTip(kPagesRadios[i].control, m_pageTips[i]);
   }
   for (const OrderRadio& radio : kOrderRadios) AddToolTip(radio.control, LPSTR_TEXTCALLBACKW);
   Refresh();
-  LockIfNoPermission();
+  LockWithoutPermission();
   return TRUE;
 }
 
 void NupDialog::PlaceOrderRadios(bool twoPages) {
-  ShowControl(IDC_NUP_ORDER1, !twoPages);
-  ShowControl(IDC_NUP_ORDER2, !twoPages);
+  ShowControl(m_hWnd, IDC_NUP_ORDER1, !twoPages);
+  ShowControl(m_hWnd, IDC_NUP_ORDER2, !twoPages);
   if (CWnd* order3 = GetDlgItem(IDC_NUP_ORDER3)) {
     const CPoint place = twoPages ? m_order1Place : m_order3Place;
     order3->SetWindowPos(nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -192,7 +192,7 @@ void NupDialog::Refresh() {
   SetOrderIcons(pages);
   for (const OrderRadio& radio : kOrderRadios) {
     CheckDlgButton(radio.control, radio.order == p.NupOrder() ? BST_CHECKED : BST_UNCHECKED);
-    const std::u16string caption = SheetText(m_ui, GetPageOrderStringId(m_copy.dm.dmOrientation, pages, radio.order));
+    const std::u16string caption = SheetText(m_pContext, GetPageOrderStringId(m_copy.dm.dmOrientation, pages, radio.order));
     CString shown;
     GetDlgItemText(radio.control, shown);
     if (lstrcmpiW(shown, caption.c_str()) != 0) SetDlgItemText(radio.control, caption.c_str());
@@ -256,7 +256,7 @@ BOOL NupDialog::OnToolTipText(UINT, NMHDR* header, LRESULT* result) {
   const int order = OrderOfWindow(reinterpret_cast<HWND>(info->hdr.idFrom));
   if (order < 0) return FALSE;
   const UINT textId = GetPageOrderStringId(m_copy.dm.dmOrientation, PrivateOf(&m_copy).NupPages(), static_cast<WORD>(order));
-  m_orderTip = CString(std::u16string_view(SheetText(m_ui, textId)));
+  m_orderTip = CString(std::u16string_view(SheetText(m_pContext, textId)));
   if (m_orderTip.IsEmpty()) {
     info->lpszText = MAKEINTRESOURCEW(textId);
     info->hinst = AfxGetResourceHandle();

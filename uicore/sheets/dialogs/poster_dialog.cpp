@@ -73,7 +73,7 @@ bool PosterDialog::Fits(Grid grid, short across, short down) {
 }
 
 bool PosterDialog::MaxTiles(short* across, short* down) const {
-  CConstraintEngine* engine = m_ui != nullptr ? m_ui->engine : nullptr;
+  CConstraintEngine* engine = m_pContext != nullptr ? m_pContext->engine : nullptr;
   return engine != nullptr && engine->GetMaxPosterTiles(&m_copy, across, down) != 0;
 }
 
@@ -98,22 +98,22 @@ BOOL PosterDialog::OnInitDialog() {
   p.SetLayoutMode(layout::kPoster);
   p.SetLayoutResolution(UsableLayoutResolution(&m_copy));
   NormalizePosterGrid(&m_copy);
-  if (m_ui != nullptr && m_ui->autoSource != nullptr) m_ui->autoSource->Reselect(&m_copy);
+  if (m_pContext != nullptr && m_pContext->autoSource != nullptr) m_pContext->autoSource->Reselect(&m_copy);
   RunCopyConstraints();
   FillOutputPapers(true);
 
-  m_range = ModelLengthRange(m_ui != nullptr ? &m_ui->modelContext : nullptr, modeldata::kPosterSupport,
+  m_range = ModelLengthRange(m_pContext != nullptr ? &m_pContext->modelContext : nullptr, modeldata::kPosterSupport,
                              sizeof(modeldata::PosterSupportRecord3), 10, 6, m_metric);
   m_overlapSpin.SetBuddy(&m_overlap);
   m_overlapSpin.SetRange32(static_cast<int>(m_range.minimum * m_range.scale),
                            static_cast<int>(m_range.maximum * m_range.scale));
   SetDlgItemText(IDC_POSTER_OVERLAP_RANGE,
-                 FormatRangeText(SheetText(m_ui, m_metric ? kMetricRange : kInchRange), m_metric, m_range.minimum,
+                 FormatRangeText(SheetText(m_pContext, m_metric ? kMetricRange : kInchRange), m_metric, m_range.minimum,
                                  m_range.maximum, m_overlap.GetSeparator().str())
                      .c_str());
   m_overlapValue.SetResolution(p.LayoutResolution());
   m_overlapValue.SetDecimalSeparator(m_overlap.GetSeparator().str());
-  m_overlapValue.SetDots(m_ui != nullptr ? PrivateOf(&m_ui->workingDevmode).PosterOverlap() : 0, 1);
+  m_overlapValue.SetDots(m_pContext != nullptr ? PrivateOf(&m_pContext->workingDevmode).PosterOverlap() : 0, 1);
   if (m_metric) {
     m_overlapValue.SetMillimetreFormat("%d");
     m_overlap.SetIntegerOnly(TRUE);
@@ -131,13 +131,13 @@ BOOL PosterDialog::OnInitDialog() {
     m_icons[i] = LoadModuleIcon(icon);
     if (m_icons[i] != nullptr) SendDlgItemMessage(row.control, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(m_icons[i]));
     const UINT text = row.tiles == 0 && !Portrait() ? kTwoTilesLandscape : row.text;
-    m_tips[i] = CString(std::u16string_view(SheetText(m_ui, text)));
+    m_tips[i] = CString(std::u16string_view(SheetText(m_pContext, text)));
     SetDlgItemText(row.control, m_tips[i]);
     AddToolTip(row.control, row.tiles == 0 ? LPSTR_TEXTCALLBACKW : static_cast<LPCWSTR>(m_tips[i]));
   }
   FitIconRadios(this, radios, std::size(radios), 43, 45);
   Refresh();
-  LockIfNoPermission();
+  LockWithoutPermission();
   return TRUE;
 }
 
@@ -154,7 +154,7 @@ void PosterDialog::Refresh() {
   short down = 4;
   if (MaxTiles(&across, &down)) {
     // The two-tile grid lies along the sheet: tested by the orientation.
-    for (const GridRadio& row : kGridRadios) EnableControl(row.control, MayEdit() && Fits(GridOf(row.control), across, down));
+    for (const GridRadio& row : kGridRadios) EnableControl(m_hWnd, row.control, MayEdit() && Fits(GridOf(row.control), across, down));
   }
   CString shown;
   m_overlap.GetWindowText(shown);
@@ -165,7 +165,7 @@ void PosterDialog::Refresh() {
   across = 0;
   down = 0;
   const bool answered = MaxTiles(&across, &down);
-  EnableControl(IDOK, !(answered && (across <= 1 || down <= 1)));
+  EnableControl(m_hWnd, IDOK, !(answered && (across <= 1 || down <= 1)));
   m_preview.Refresh();
   m_refreshing = false;
 }
@@ -218,7 +218,7 @@ BOOL PosterDialog::OnToolTipText(UINT, NMHDR* header, LRESULT* result) {
   if (info == nullptr || (info->uFlags & TTF_IDISHWND) == 0) return FALSE;
   if (reinterpret_cast<HWND>(info->hdr.idFrom) != ::GetDlgItem(m_hWnd, IDC_POSTER_2)) return FALSE;
   const UINT textId = Portrait() ? kTwoTilesPortrait : kTwoTilesLandscape;
-  m_twoTileTip = CString(std::u16string_view(SheetText(m_ui, textId)));
+  m_twoTileTip = CString(std::u16string_view(SheetText(m_pContext, textId)));
   if (m_twoTileTip.IsEmpty()) {
     info->lpszText = MAKEINTRESOURCEW(textId);
     info->hinst = AfxGetResourceHandle();

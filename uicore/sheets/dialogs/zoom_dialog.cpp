@@ -44,7 +44,7 @@ void ZoomDialog::DoDataExchange(CDataExchange* exchange) {
 BOOL ZoomDialog::OnInitDialog() {
   CLayoutDialog::OnInitDialog();
   PrivateOf(&m_copy).SetLayoutMode(layout::kZoom);
-  if (m_ui != nullptr && m_ui->autoSource != nullptr) m_ui->autoSource->Reselect(&m_copy);
+  if (m_pContext != nullptr && m_pContext->autoSource != nullptr) m_pContext->autoSource->Reselect(&m_copy);
   RunCopyConstraints();
   FillOutputPapers(true);
   SendDlgItemMessage(IDC_ZOOM, EM_LIMITTEXT, kZoomChars, 0);
@@ -57,22 +57,22 @@ BOOL ZoomDialog::OnInitDialog() {
   }
   FitIconRadios(this, radios, kAnchorCount, 36, 39);
   for (WORD i = 0; i < kAnchorCount; ++i) {
-    m_tips[i] = CString(std::u16string_view(SheetText(m_ui, kFirstAnchorText + i)));
+    m_tips[i] = CString(std::u16string_view(SheetText(m_pContext, kFirstAnchorText + i)));
     SetDlgItemText(radios[i], m_tips[i]);
     AddToolTip(radios[i], m_tips[i]);
   }
   Refresh(0);
-  LockIfNoPermission();
+  LockWithoutPermission();
   return TRUE;
 }
 
 void ZoomDialog::UpdateRange() {
   m_minimum = kDefaultMinimum;
   m_maximum = kDefaultMaximum;
-  if (m_ui != nullptr) {
+  if (m_pContext != nullptr) {
     short low = m_minimum;
     short high = m_maximum;
-    if (GetZoomRange(&m_ui->modelContext, m_ui->paperList, &m_copy, m_copy.dm.dmPrintQuality, &low, &high) &&
+    if (GetZoomRange(&m_pContext->modelContext, m_pContext->paperList, &m_copy, m_copy.dm.dmPrintQuality, &low, &high) &&
         low > 0 && low <= high) {
       m_minimum = low;
       m_maximum = high;
@@ -86,7 +86,7 @@ void ZoomDialog::Refresh(int cause) {
   UpdateRange();
   m_spin.SetRange32(m_minimum, m_maximum);
   SetDlgItemText(IDC_ZOOM_RANGE,
-                 FormatRangeText(SheetText(m_ui, kRangeText), true, m_minimum, m_maximum, m_separator.str()).c_str());
+                 FormatRangeText(SheetText(m_pContext, kRangeText), true, m_minimum, m_maximum, m_separator.str()).c_str());
   SelectOutputPaper();
   // A stored anchor outside the nine checks none of them.
   const WORD anchor = p.ZoomAnchor();
@@ -131,8 +131,8 @@ void ZoomDialog::OnOutputPaper() {
   TakeOutputPaper();
   short low = 0;
   short high = 0;
-  if (m_ui != nullptr &&
-      GetZoomRange(&m_ui->modelContext, m_ui->paperList, &m_copy, m_copy.dm.dmPrintQuality, &low, &high)) {
+  if (m_pContext != nullptr &&
+      GetZoomRange(&m_pContext->modelContext, m_pContext->paperList, &m_copy, m_copy.dm.dmPrintQuality, &low, &high)) {
     ClampZoomValue(&m_copy, low, high);
   }
   Refresh(IDC_OUTPUT_PAPER);

@@ -113,31 +113,44 @@ std::optional<std::vector<FontSubstitutionRecord>> DecodeFontSubstitutionFile(st
   return records;
 }
 
-int ReadFontSubstitutionFile(const std::u16string& path, std::vector<FontSubstitutionRecord>* records) {
-  if (records == nullptr) return 0;
-  records->clear();
-  FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return 0;
+FontFileRead ReadFontSubstitutionTable(const std::u16string& path, std::vector<FontSubstitutionRecord>* records) {
+  if (records != nullptr) records->clear();
+  if (records == nullptr) return FontFileRead::kUnreadable;
+  FileHandle file(
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FontFileRead::kMissing
+                                                                          : FontFileRead::kUnreadable;
+  }
   LARGE_INTEGER size{};
   // A table of many thousands of fonts is not a table.
   constexpr LONGLONG kLongestFile = kFontSubstitutionHeaderSize + 65536LL * kFontSubstitutionRecordSize;
-  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 || size.QuadPart > kLongestFile) return 0;
+  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 || size.QuadPart > kLongestFile) {
+    return FontFileRead::kUnreadable;
+  }
   std::vector<uint8_t> bytes(static_cast<size_t>(size.QuadPart));
   DWORD read = 0;
   if (!bytes.empty() && (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
                          read != bytes.size())) {
-    return 0;
+    return FontFileRead::kUnreadable;
   }
   auto decoded = DecodeFontSubstitutionFile(bytes);
-  if (!decoded) return 0;
+  if (!decoded) return FontFileRead::kIgnored;
   *records = std::move(*decoded);
-  return 1;
+  return FontFileRead::kRead;
+}
+
+int ReadFontSubstitutionFile(const std::u16string& path, std::vector<FontSubstitutionRecord>* records) {
+  return ReadFontSubstitutionTable(path, records) == FontFileRead::kRead ? 1 : 0;
 }
 
 int WriteFontSubstitutionFile(const std::u16string& path, std::span<const FontSubstitutionRecord> records) {
   std::u16string folder;
   SplitPath(path, &folder, nullptr);
   if (folder.empty()) folder = u".";
+  // The user's data folder of the model may not be there yet.
+  if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES) CreateDirectoryRecursive(folder.c_str());
   WCHAR temporary[MAX_PATH] = {};
   if (GetTempFileNameW(folder.c_str(), u"QFN", 0, temporary) == 0) return 0;
   FileHandle file(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -310,65 +310,6 @@ std::optional<DWORD_PTR> SelectedComboData(const CComboBox& combo) {
   return combo.GetItemData(index);
 }
 
-bool LockWithoutPermission(CWnd* dialog, const UiContext* ui) {
-  if (ui != nullptr && MayEditSettings(ui)) return true;
-  if (dialog == nullptr || dialog->m_hWnd == nullptr) return false;
-  for (HWND child = ::GetWindow(dialog->m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
-    const int id = ::GetDlgCtrlID(child);
-    if (id != IDOK && id != IDCANCEL && id != IDC_DIALOG_HELP) ::EnableWindow(child, FALSE);
-  }
-  return false;
-}
-
-// ---- CSheetDialog ----
-
-BEGIN_MESSAGE_MAP(CSheetDialog, CLocalDialog)
-  ON_WM_HELPINFO()
-  ON_WM_CONTEXTMENU()
-  ON_BN_CLICKED(IDC_DIALOG_HELP, OnHelpButton)
-END_MESSAGE_MAP()
-
-CSheetDialog::CSheetDialog(UINT templateId, UiContext* context, CWnd* parent)
-    : CLocalDialog(templateId, parent), m_ui(context), m_templateId(templateId) {
-  m_mayEdit = context != nullptr && MayEditSettings(context);
-}
-
-BOOL CSheetDialog::OnInitDialog() {
-  CLocalDialog::OnInitDialog();
-  if (m_toolTip.Create(this)) m_toolTip.Activate(TRUE);
-  return TRUE;
-}
-
-void CSheetDialog::LockIfNoPermission() { LockWithoutPermission(this, m_ui); }
-
-void CSheetDialog::ShowControl(int id, bool show) {
-  if (HWND control = ::GetDlgItem(m_hWnd, id)) ::ShowWindow(control, show ? SW_SHOW : SW_HIDE);
-}
-
-void CSheetDialog::EnableControl(int id, bool enable) {
-  if (HWND control = ::GetDlgItem(m_hWnd, id)) ::EnableWindow(control, enable ? TRUE : FALSE);
-}
-
-void CSheetDialog::AddToolTip(int id, LPCWSTR text) {
-  CWnd* control = GetDlgItem(id);
-  if (control != nullptr && m_toolTip.m_hWnd != nullptr) m_toolTip.AddTool(control, text);
-}
-
-BOOL CSheetDialog::OnHelpInfo(HELPINFO* info) {
-  if (info != nullptr && info->iContextType == HELPINFO_WINDOW && m_ui != nullptr) {
-    ShowWhatsThisHelp(static_cast<HWND>(info->hItemHandle), m_ui->helpFile, HELP_WM_HELP);
-  }
-  return TRUE;
-}
-
-void CSheetDialog::OnContextMenu(CWnd* window, CPoint) {
-  if (window != nullptr && m_ui != nullptr) ShowWhatsThisHelp(window->m_hWnd, m_ui->helpFile, HELP_CONTEXTMENU);
-}
-
-void CSheetDialog::OnHelpButton() {
-  if (m_ui != nullptr) ShowHelp(m_hWnd, m_ui->helpFile, HELP_CONTEXT, HelpIdForControl(m_templateId));
-}
-
 // ---- CLayoutDialog ----
 
 BEGIN_MESSAGE_MAP(CLayoutDialog, CSheetDialog)
@@ -393,15 +334,15 @@ void CLayoutDialog::DoDataExchange(CDataExchange* exchange) {
 
 BOOL CLayoutDialog::OnInitDialog() {
   CSheetDialog::OnInitDialog();
-  SetDlgItemText(IDC_DOCUMENT_PAPER, PaperDisplayName(m_ui, static_cast<WORD>(m_copy.dm.dmPaperSize)).c_str());
-  EnableControl(IDC_DOCUMENT_PAPER, false);
-  m_preview.Attach(m_ui, CLayoutPreview::kDialogKind, &m_copy);
+  SetDlgItemText(IDC_DOCUMENT_PAPER, PaperDisplayName(m_pContext, static_cast<WORD>(m_copy.dm.dmPaperSize)).c_str());
+  EnableControl(m_hWnd, IDC_DOCUMENT_PAPER, false);
+  m_preview.Attach(m_pContext, CLayoutPreview::kDialogKind, &m_copy);
   return TRUE;
 }
 
 void CLayoutDialog::FillOutputPapers(bool withNone) {
   m_outputPaper.ResetContent();
-  for (const PaperChoice& choice : OutputPaperChoices(m_ui, &m_copy)) {
+  for (const PaperChoice& choice : OutputPaperChoices(m_pContext, &m_copy)) {
     if (!withNone && choice.paperId == 0) continue;
     std::u16string text = choice.text;
     ConvertToLocaleDecimal(&text, m_separator.str());
@@ -413,21 +354,21 @@ void CLayoutDialog::FillOutputPapers(bool withNone) {
 void CLayoutDialog::SelectOutputPaper() { SelectComboData(m_outputPaper, PrivateOf(&m_copy).OutputPaperSize()); }
 
 void CLayoutDialog::TakeOutputPaper() {
-  if (const auto paper = SelectedComboData(m_outputPaper)) SetDialogOutputPaper(m_ui, static_cast<WORD>(*paper), &m_copy);
+  if (const auto paper = SelectedComboData(m_outputPaper)) SetDialogOutputPaper(m_pContext, static_cast<WORD>(*paper), &m_copy);
 }
 
 void CLayoutDialog::RunCopyConstraints() {
-  if (m_ui != nullptr) RunConstraints(m_ui, &m_copy, 0);
+  if (m_pContext != nullptr) RunConstraints(m_pContext, &m_copy, 0);
 }
 
 void CLayoutDialog::OnOK() {
-  if (!MayEdit() || m_ui == nullptr) {
+  if (!MayEdit() || m_pContext == nullptr) {
     EndDialog(IDCANCEL);
     return;
   }
   BeforeWriteBack();
-  std::memcpy(&m_ui->workingDevmode, &m_copy, sizeof(m_copy));
-  AfterWriteBack(&m_ui->workingDevmode);
+  std::memcpy(&m_pContext->workingDevmode, &m_copy, sizeof(m_copy));
+  AfterWriteBack(&m_pContext->workingDevmode);
   EndDialog(IDOK);
 }
 

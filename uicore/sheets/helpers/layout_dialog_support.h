@@ -13,6 +13,8 @@
 #include "layout_preview.h"
 #include "measure_units.h"
 #include "local_dialog.h"
+#include "page_controls.h"
+#include "sheet_dialog.h"
 
 #include <afxcmn.h>
 
@@ -98,40 +100,8 @@ void SelectComboData(HWND combo, DWORD_PTR value);
 // The selected item's value; nullopt when nothing is selected.
 std::optional<DWORD_PTR> SelectedComboData(const CComboBox& combo);
 
-// Without permission every control but OK, Cancel and Help is disabled.
-// Whether the sheet may change settings.
-bool LockWithoutPermission(CWnd* dialog, const UiContext* context);
 
 // ---- the dialog bases ----
-
-// A modal dialog of a sheet: What's-This help and the help button with the
-// sheet's help file, the lock of a sheet without permission, a tool tip.
-class CSheetDialog : public CLocalDialog {
- public:
-  CSheetDialog(UINT templateId, UiContext* context, CWnd* parent);
-
- protected:
-  BOOL OnInitDialog() override;
-  // After the dialog's own initialisation: disables what may not change.
-  void LockIfNoPermission();
-  bool MayEdit() const { return m_mayEdit; }
-  void ShowControl(int id, bool show);
-  void EnableControl(int id, bool enable);
-  // A control's tool tip; LPSTR_TEXTCALLBACKW asks TTN_NEEDTEXT.
-  void AddToolTip(int id, LPCWSTR text);
-
-  afx_msg BOOL OnHelpInfo(HELPINFO* info);
-  afx_msg void OnContextMenu(CWnd* window, CPoint point);
-  afx_msg void OnHelpButton();
-  DECLARE_MESSAGE_MAP()
-
-  UiContext* m_ui;
-  UINT m_templateId;
-  CToolTipCtrl m_toolTip;
-
- private:
-  bool m_mayEdit = false;
-};
 
 // A layout dialog: the copy it edits, the preview of the copy, the names
 // of the document paper and the output paper list.

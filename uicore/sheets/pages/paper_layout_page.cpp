@@ -11,6 +11,7 @@
 #include "layout_helpers.h"
 #include "model_query.h"
 #include "nup_dialog.h"
+#include "page_controls.h"
 #include "paper_layout_edits.h"
 #include "poster_dialog.h"
 #include "revise_context.h"
@@ -780,17 +781,7 @@ void PaperLayoutPage::OnVScroll(UINT code, UINT position, CScrollBar* bar) {
 }
 
 HBRUSH PaperLayoutPage::OnCtlColor(CDC* dc, CWnd* window, UINT kind) {
-  if (kind == CTLCOLOR_EDIT || kind == CTLCOLOR_STATIC) {
-    if (window != nullptr && window->IsWindowVisible()) {
-      WCHAR className[16] = {};
-      ::GetClassNameW(window->m_hWnd, className, 16);
-      const bool edit = lstrcmpiW(className, u"Edit") == 0;
-      if (edit && (!window->IsWindowEnabled() || (window->GetStyle() & ES_READONLY) != 0)) {
-        dc->SetBkColor(GetSysColor(COLOR_BTNFACE));
-        return GetSysColorBrush(COLOR_BTNFACE);
-      }
-    }
-  }
+  if (HBRUSH brush = ReadOnlyEditBrush(dc, window, kind)) return brush;
   return CDocumentPageBase::OnCtlColor(dc, window, kind);
 }
 

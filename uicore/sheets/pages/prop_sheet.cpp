@@ -1,6 +1,9 @@
 #include "prop_sheet.h"
 
 #include "device_options_page.h"
+#include "finishing_page.h"
+#include "graphics_page.h"
+#include "job_type_page.h"
 #include "paper_layout_page.h"
 #include "saved_settings_page.h"
 #include "tray_paper_page.h"
@@ -40,6 +43,9 @@ CPropPage* MakeSheetPage(UINT templateId, UiContext* context) {
     case IDD_SAVED_SETTINGS: return new (std::nothrow) CSavedSettingsPage(context);
     case IDD_TRAY_PAPER: return new (std::nothrow) TrayPaperPage(context);
     case IDD_DEVICE_OPTIONS: return new (std::nothrow) DeviceOptionsPage(context);
+    case IDD_FINISHING: return new (std::nothrow) FinishingPage(context);
+    case IDD_JOB_TYPE: return new (std::nothrow) JobTypePage(context);
+    case IDD_GRAPHICS: return new (std::nothrow) GraphicsPage(context);
     default: return nullptr;
   }
 }

@@ -89,6 +89,10 @@ BOOL SheetHarness::Respond(void* context, const WinplatModal* modal) {
     (*self->user_)(modal->window);
     return TRUE;
   }
+  if (modal->kind == WINPLAT_MODAL_DIALOG && self->dialogUser_) {
+    self->dialogUser_(modal->window, modal->templateId);
+    return TRUE;
+  }
   if (self->nested_) return self->nested_(*modal);
   return TRUE;
 }
@@ -114,14 +118,11 @@ HWND SheetHarness::CurrentPage(HWND sheet) {
 }
 
 HWND SheetHarness::ShowPage(HWND sheet, WORD templateId) {
-  HWND tabs = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0));
-  const int count = tabs != nullptr ? static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0)) : 0;
-  for (int i = 0; i < count; ++i) {
-    SendMessageW(sheet, PSM_SETCURSEL, i, 0);
-    HWND page = CurrentPage(sheet);
-    if (page != nullptr && winplat_dialog_template_id(page) == templateId) return page;
-  }
-  return nullptr;
+  // Straight to the page, as a click on its tab: only the page shown now
+  // checks its values on leaving.
+  if (!SendMessageW(sheet, PSM_SETCURSELID, 0, templateId)) return nullptr;
+  HWND page = CurrentPage(sheet);
+  return page != nullptr && winplat_dialog_template_id(page) == templateId ? page : nullptr;
 }
 
 int SheetHarness::ItemWithData(HWND combo, DWORD_PTR data) {

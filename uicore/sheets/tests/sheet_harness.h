@@ -37,6 +37,9 @@ class SheetHarness {
   // Runs the sheet modally; `user` acts on the shown sheet (its window),
   // and whatever it leaves open is cancelled. PropertySheet's result.
   INT_PTR Run(const std::function<void(HWND sheet)>& user);
+  // Acts on the dialogs the sheet's pages open (by their template id);
+  // without it they are cancelled.
+  void SetDialogUser(std::function<void(HWND dialog, WORD templateId)> user) { dialogUser_ = std::move(user); }
 
   // Answers the modal runs the sheet's pages open (dialogs and common
   // dialogs); its result is the responder's. Without it they are
@@ -74,6 +77,7 @@ class SheetHarness {
   bool confirmed_ = false;
   const std::function<void(HWND)>* user_ = nullptr;
   std::function<BOOL(const WinplatModal&)> nested_;
+  std::function<void(HWND, WORD)> dialogUser_;
   std::vector<std::u16string> messages_;
 };
 
