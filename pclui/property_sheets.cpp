@@ -96,6 +96,10 @@ LONG openSheet(PROPSHEETUI_INFO* info, SpoolerSessionContext* session, uicore::P
   if (!open(&request)) {
     const DWORD error = GetLastError();
     info->UserData = 0;
+    // Pages handed over before the failure are destroyed by the sheet
+    // after this returns, and their code is the interface core's: it
+    // stays loaded (one reference is given up for that).
+    session->ui = nullptr;
     CloseSpoolerSession(session);
     return fail(error != 0 ? error : ERROR_INVALID_DATA);
   }
