@@ -408,11 +408,12 @@ TEST_F(MonoBandTest, ColourSourcesAreHalftonedBeforeTheirRop) {
     const char* what;
     DWORD rop;
     double blackLeft, blackRight;  // expected black share: -1 dots, else exact
-  } cases[] = {{"source and destination", SRCAND, 1.0, -1},
+  } cases[] = {{"source copy", SRCCOPY, -1, -1},
+               {"source and destination", SRCAND, 1.0, -1},
                {"source or destination", SRCPAINT, -1, 0.0},
                {"source xor destination", SRCINVERT, -1, -1}};
   auto corner = [](size_t i) { return POINTL{640 + static_cast<LONG>(i) * 128, 3168}; };
-  const PageRaster page = print({640, 3168, 640 + 3 * 128, 3168 + 64}, [&](HDC dc) {
+  const PageRaster page = print({640, 3168, 640 + 4 * 128, 3168 + 64}, [&](HDC dc) {
     GraySource gray(dc, 128);
     for (size_t i = 0; i < std::size(cases); ++i) {
       const POINTL at = corner(i);
