@@ -225,7 +225,6 @@ class DeltaWriter {
  public:
   DeltaWriter(const BYTE* row, BYTE* output) : row_(row), out_(output) {}
   DWORD written() const { return w_; }
-  DWORD end() const { return last_; }
 
   // A run of n (1..8) changed bytes at pos; false when the commands no
   // longer fit their 2-byte count.
@@ -240,8 +239,24 @@ class DeltaWriter {
       w_ += writeDeltaCommand(out_ + w_, row_, pos, n, last_);
     }
     last_ = pos + n;
-    return w_ - 2 <= kMaxDeltaCommandBytes;
+    return fits();
   }
+
+  // A run of n changed bytes that ends inside the row word `word` read at
+  // pos - from, its bytes taken from the word; the caller asks fits().
+  void addFromWord(DWORD pos, DWORD n, uint64_t word, unsigned from) {
+    if (pos - last_ < kOffsetEscape) {
+      out_[w_++] = static_cast<BYTE>((n - 1) << 5 | (pos - last_));
+      const uint64_t bytes = word >> (8 * from);  // rows are read little-endian
+      std::memcpy(out_ + w_, &bytes, sizeof(bytes));
+      w_ += n;
+    } else {
+      w_ += writeDeltaCommand(out_ + w_, row_, pos, n, last_);
+    }
+    last_ = pos + n;
+  }
+
+  bool fits() const { return w_ - 2 <= kMaxDeltaCommandBytes; }
 
  private:
   const BYTE* row_;
@@ -262,7 +277,8 @@ int deltaRowCompressRow(const BYTE* row, BYTE* seed, BYTE* output, DWORD length,
   DWORD i = 0;
   bool fits = true;
   while (fits && i + kMaxDeltaRun <= length) {
-    const uint64_t diff = load64(row + i) ^ load64(seed + i);
+    const uint64_t word = load64(row + i);
+    const uint64_t diff = word ^ load64(seed + i);
     if (diff == 0) {
       i += kMaxDeltaRun;
       continue;
@@ -282,10 +298,10 @@ int deltaRowCompressRow(const BYTE* row, BYTE* seed, BYTE* output, DWORD length,
         next = i + from;
         break;
       }
-      fits = commands.add(i + from, run, i + from + kMaxDeltaRun <= length);
-      if (!fits) break;
-      changed &= ~(((1u << run) - 1) << from);
+      commands.addFromWord(i + from, run, word, from);
+      changed &= changed + (1u << from);  // the lowest run of ones cleared
     }
+    fits = commands.fits();
     if (!fits || next == i + kMaxDeltaRun) {
       i = next;
       continue;

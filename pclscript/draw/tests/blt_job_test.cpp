@@ -267,6 +267,46 @@ TEST_F(BltJobTest, ImageAfterASmallClipIsClippedOnlyByItsOwnClip) {
   EXPECT_EQ(images, 2u) << names(ops);
 }
 
+TEST_F(BltJobTest, StretchWithARopThatCombinesWithThePageIsThePrintersRop) {
+  // A ROP that leaves the destination out is the engine's: its picture
+  // of pattern and source goes as a plain copy. One that combines with
+  // the page is sent with its ROP (and the brush of a pattern ROP), not
+  // computed against blank paper.
+  const struct {
+    const char* what;
+    DWORD rop;
+    int64_t sent;  // ROP3 in force at the image
+    bool pattern;  // a raster pattern is selected before the image
+  } cases[] = {{"source xor destination", SRCINVERT, 0x66, false},
+               {"source and destination", SRCAND, 0x88, false},
+               {"pattern and source", MERGECOPY, 0xCC, false},
+               {"pattern xor source xor destination", 0x00960169, 0x96, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const px::Job job = print([&](HDC dc) {
+      SourceBitmap source(dc, RGB(0, 0, 255));
+      HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(255, 0, 0));
+      HGDIOBJ old = SelectObject(dc, hatch);
+      EXPECT_TRUE(StretchBlt(dc, 300, 300, 64, 64, source.dc(), 0, 0, 8, 8, c.rop));
+      SelectObject(dc, old);
+      DeleteObject(hatch);
+    });
+    const auto ops = drawing(job);
+    ASSERT_EQ(count(ops, px::op::BeginImage), 1u) << names(ops);
+    const px::Operation* image = first(ops, px::op::BeginImage);
+    // The ROP in force and the brush source at the image.
+    int64_t rop = -1;
+    bool patternSelected = false;
+    for (const px::Operation* op = ops.data(); op != image; ++op) {
+      if (op->code == px::op::SetROP) rop = op->find(px::attr::ROP3)->value.integer();
+      if (op->code == px::op::SetBrushSource) patternSelected = op->find(px::attr::PatternSelectID) != nullptr;
+    }
+    EXPECT_EQ(rop, c.sent) << names(ops);
+    EXPECT_EQ(patternSelected, c.pattern) << names(ops);
+    EXPECT_EQ(count(ops, px::op::BeginRastPattern), c.pattern ? 1u : 0u) << names(ops);
+  }
+}
+
 // Each of the five image entry points, reached by the GDI call that leads
 // to it, sets its own clip before its image: after a fill under a small
 // clip, an unclipped image is under the page clip; a clipped image is

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <vector>
@@ -367,6 +368,106 @@ TEST_F(MonoBandTest, ColoursAreHalftonedOnABlackAndWhiteBand) {
     const double share = blackShare(page, a.r);
     EXPECT_GT(share, a.low) << a.what << "\n" << page.picture({a.r.left, a.r.top, a.r.left + 32, a.r.top + 16});
     EXPECT_LT(share, a.high) << a.what;
+  }
+}
+
+// A memory DC with a 64 x 64 24-bpp bitmap of one gray.
+class GraySource {
+ public:
+  GraySource(HDC reference, BYTE level) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = 64;
+    info.bmiHeader.biHeight = -64;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(reference, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bits) std::memset(bits, level, 64 * 64 * 3);
+    dc_ = CreateCompatibleDC(reference);
+    old_ = SelectObject(dc_, bitmap_);
+  }
+  ~GraySource() {
+    SelectObject(dc_, old_);
+    DeleteDC(dc_);
+    DeleteObject(bitmap_);
+  }
+  HDC dc() const { return dc_; }
+
+ private:
+  HBITMAP bitmap_ = nullptr;
+  HDC dc_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
+
+TEST_F(MonoBandTest, ColourSourcesAreHalftonedBeforeTheirRop) {
+  // A mid-gray source blitted with a ROP onto a destination whose left
+  // half is black: the gray becomes dots first, the ROP then combines the
+  // dots with the destination.
+  const struct {
+    const char* what;
+    DWORD rop;
+    double blackLeft, blackRight;  // expected black share: -1 dots, else exact
+  } cases[] = {{"source copy", SRCCOPY, -1, -1},
+               {"source and destination", SRCAND, 1.0, -1},
+               {"source or destination", SRCPAINT, -1, 0.0},
+               {"source xor destination", SRCINVERT, -1, -1}};
+  auto corner = [](size_t i) { return POINTL{640 + static_cast<LONG>(i) * 128, 3168}; };
+  const PageRaster page = print({640, 3168, 640 + 4 * 128, 3168 + 64}, [&](HDC dc) {
+    GraySource gray(dc, 128);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const POINTL at = corner(i);
+      RECT left{at.x, at.y, at.x + 32, at.y + 64};
+      FillRect(dc, &left, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+      EXPECT_TRUE(BitBlt(dc, at.x, at.y, 64, 64, gray.dc(), 0, 0, cases[i].rop)) << cases[i].what;
+    }
+  });
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const POINTL at = corner(i);
+    const RECTL left{at.x, at.y, at.x + 32, at.y + 64}, right{at.x + 32, at.y, at.x + 64, at.y + 64};
+    const double l = blackShare(page, left), r = blackShare(page, right);
+    for (const auto& [share, expected] : {std::pair{l, cases[i].blackLeft}, std::pair{r, cases[i].blackRight}}) {
+      if (expected < 0) {
+        EXPECT_GT(share, 0.2) << page.picture({at.x, at.y, at.x + 64, at.y + 16});
+        EXPECT_LT(share, 0.8) << page.picture({at.x, at.y, at.x + 64, at.y + 16});
+      } else {
+        EXPECT_EQ(share, expected) << page.picture({at.x, at.y, at.x + 64, at.y + 16});
+      }
+    }
+    if (cases[i].rop == SRCINVERT) {
+      EXPECT_NEAR(l + r, 1.0, 0.1) << "the dots inverted over black";
+    }
+  }
+}
+
+TEST_F(MonoBandTest, StretchWithARopGivesItsTruthTable) {
+  // The striped source (16-row stripes) from an 8 x 8 corner stretched
+  // eight times: 8 x 8 source rows 0..7 are white, so use rows 8..23 of
+  // the source, whose stripe turns at row 16.
+  const DWORD rops[] = {SRCINVERT, SRCAND, NOTSRCCOPY, SRCERASE};
+  auto corner = [](size_t i) { return POINTL{640 + static_cast<LONG>(i) * 128, 3168}; };
+  const PageRaster page = print({640, 3168, 640 + 4 * 128, 3168 + 128}, [&](HDC dc) {
+    StripedSource source(dc);
+    for (size_t i = 0; i < std::size(rops); ++i) {
+      const POINTL at = corner(i);
+      RECT left{at.x, at.y, at.x + 64, at.y + 128};
+      FillRect(dc, &left, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+      EXPECT_TRUE(StretchBlt(dc, at.x, at.y, 128, 128, source.dc(), 0, 8, 16, 16, rops[i]));
+    }
+  });
+  for (size_t i = 0; i < std::size(rops); ++i) {
+    const POINTL at = corner(i);
+    const BYTE rop3 = static_cast<BYTE>(rops[i] >> 16);
+    size_t wrong = 0;
+    for (LONG y = 0; y < 128; ++y) {
+      for (LONG x = 0; x < 128; ++x) {
+        const int s = StripedSource::value(x / 8, 8 + y / 8), d = x < 64 ? 0 : 1;
+        const int expected = (rop3 >> (s * 2 + d)) & 1;  // no pattern: P = 0
+        wrong += page.black(at.x + x, at.y + y) != (expected == 0);
+      }
+    }
+    EXPECT_EQ(wrong, 0u) << std::hex << rop3 << "\n" << page.picture({at.x + 48, at.y + 48, at.x + 80, at.y + 80});
   }
 }
 
