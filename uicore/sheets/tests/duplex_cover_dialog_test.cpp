@@ -59,6 +59,7 @@ TEST_F(BothDuplexOptionsTest, TheMethodAndTheSwitchComeBack) {
   const DialogRun run = Run(&in, IDC_DUPLEX_OPTIONS, [](HWND dialog) {
     EXPECT_TRUE(Visible(dialog, IDC_DUPLEX_METHOD));
     EXPECT_TRUE(Visible(dialog, IDC_DUPLEX_SWITCH));
+    EXPECT_EQ(Text(dialog, IDC_DUPLEX_METHOD), u"Method 1") << "the methods have their names";
     Choose(dialog, IDC_DUPLEX_METHOD, 1);
     Click(dialog, IDC_DUPLEX_SWITCH);
     Click(dialog, IDOK);

@@ -113,6 +113,17 @@ TEST_F(ZoomDialogTest, TheValueIsStoredWhileTheUserTypes) {
   });
 }
 
+TEST_F(ZoomDialogTest, TheSpinStepsTheValueInsideTheRange) {
+  const DialogRun run = Run(nullptr, IDC_LAYOUT_ZOOM, [](HWND dialog) {
+    Type(dialog, IDC_ZOOM, u"399");
+    ASSERT_TRUE(winplat_user_spin(GetDlgItem(dialog, IDC_ZOOM_SPIN), 1));
+    ASSERT_TRUE(winplat_user_spin(GetDlgItem(dialog, IDC_ZOOM_SPIN), 1));
+    EXPECT_EQ(Text(dialog, IDC_ZOOM), u"400") << "the spin stops at the maximum";
+    Click(dialog, IDOK);
+  });
+  EXPECT_EQ(PrivateOf(&run.result).ZoomPercent(), 400);
+}
+
 TEST_F(ZoomDialogTest, AnchorsAreStoredAndOneOutsideTheNineChecksNone) {
   const DialogRun picked = Run(nullptr, IDC_LAYOUT_ZOOM, [](HWND dialog) {
     Click(dialog, IDC_ZOOM_ANCHOR0 + 6);
@@ -131,6 +142,7 @@ TEST_F(ZoomDialogTest, AnchorsAreStoredAndOneOutsideTheNineChecksNone) {
   EXPECT_EQ(PrivateOf(&bad.result).ZoomAnchor(), 4) << "OK writes the centre for an anchor no radio offers";
   EXPECT_GE(PrivateOf(&bad.result).ZoomPercent(), 25);
   EXPECT_LE(PrivateOf(&bad.result).ZoomPercent(), 400);
+  ExpectPassesRevision(bad.result, "an anchor out of range");
 }
 
 }  // namespace

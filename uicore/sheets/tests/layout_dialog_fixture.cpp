@@ -89,6 +89,16 @@ WorkingDevmode LayoutDialogTest::Untouched(const WorkingDevmode* in, uint32_t mo
   return Run(in, 0, nullptr, modeFlags).result;
 }
 
+void LayoutDialogTest::ExpectPassesRevision(const WorkingDevmode& devmode, const char* what) {
+  const WorkingDevmode again = Untouched(&devmode);
+  std::vector<std::string> changed = Differences(devmode, again);
+  // Whether the job needs the print processor is derived by the revision
+  // from the layout, which the sheet changed after its own revision.
+  std::erase(changed, std::string("EmfProcessingFlags"));
+  EXPECT_TRUE(changed.empty()) << what << ": the revision changed " << changed.size() << " fields, first "
+                               << (changed.empty() ? "" : changed.front());
+}
+
 void LayoutDialogTest::Click(HWND dialog, int id) {
   ASSERT_TRUE(winplat_user_click(GetDlgItem(dialog, id))) << "control " << id << " cannot be clicked";
 }

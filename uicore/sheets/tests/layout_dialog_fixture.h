@@ -45,6 +45,10 @@ class LayoutDialogTest : public SheetTest {
   // of the printer that a test can start from.
   WorkingDevmode Defaults() { return Untouched(nullptr); }
 
+  // A device mode the sheet's revision takes as it is: opened again and
+  // confirmed, it comes back unchanged.
+  void ExpectPassesRevision(const WorkingDevmode& devmode, const char* what);
+
   // The user's actions on a dialog.
   static void Click(HWND dialog, int id);
   static void Choose(HWND dialog, int combo, DWORD_PTR data);
