@@ -122,6 +122,7 @@ TEST_F(CoverSheetsTest, TheGroupsFollowTheCheckBoxesAndThePrintChoice) {
     EXPECT_TRUE(Enabled(dialog, IDC_CS_FRONT_MODE));
     EXPECT_TRUE(Enabled(dialog, IDC_CS_FRONT_TRAY));
     Choose(dialog, IDC_CS_FRONT_MODE, 0);
+    EXPECT_EQ(Text(dialog, IDC_CS_FRONT_MODE), u"Blank");
     EXPECT_FALSE(Enabled(dialog, IDC_CS_FRONT_MEDIA)) << "a cover that gets no page needs no media";
     EXPECT_TRUE(Enabled(dialog, IDC_CS_FRONT_TRAY));
     Click(dialog, IDOK);
