@@ -9,6 +9,7 @@
 #include "sheet_gallery.h"
 
 #include "failure.h"
+#include "gallery_printer.h"
 #include "modelgen.h"
 #include "sheet_controls.h"
 #include "sheet_session.h"
@@ -81,9 +82,21 @@ void open_nested_dialogs(HWND window, WORD id) {
   }
 }
 
+// Neither sample model offers duplex options: the gallery shows their
+// dialog with a printer of its own whose duplex unit has both.
+constexpr char16_t kDuplexOptionsPrinter[] = u"printhost gallery duplex options";
+const ModelEdits kDuplexOptionsModel = {
+    {"flags=0x2 option=1", "flags=0x1E option=1"},
+    {"mode id=1 x1=2701 x2=0x5 x3=0 x4=0x3", "mode id=1 x1=2701 x2=0x5 x3=0 x4=0x103"},
+};
+
 struct Gallery {
   fs::path folder;
   std::set<WORD> pictured;
+  // The buttons of the paper page clicked, and whether the pages are
+  // pictured too.
+  std::vector<int> buttons{std::begin(kDialogButtons), std::end(kDialogButtons)};
+  bool pages = true;
   std::vector<std::string> messages;  // the message boxes shown
   Status error;
 
@@ -107,15 +120,15 @@ struct Gallery {
       HWND page = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0));
       if (page == nullptr) continue;
       const WORD id = winplat_dialog_template_id(page);
-      take(window, id);
+      if (pages) take(window, id);
       open_nested_dialogs(page, id);
       if (id != IDD_PAPER_LAYOUT) continue;
-      for (int button : kDialogButtons) {
+      for (int button : buttons) {
         HWND control = GetDlgItem(page, button);
         if (control == nullptr || !IsWindowVisible(control) || !IsWindowEnabled(control)) continue;
         winplat_user_click(control);
       }
-      take(window, id);  // the page as the clicks left it
+      if (pages) take(window, id);  // the page as the clicks left it
     }
   }
 };
@@ -183,6 +196,21 @@ int run_gallery(const std::u16string& printer, const std::string& folder) {
     if (s) std::cout << (device ? "device" : "document") << " sheet: " << s->message() << "\n";
     if (!device && session.ui() != nullptr) ask_prompts(session.printer(), session.ui(), gallery);
   }
+  if (!gallery.error && !gallery.pictured.count(IDD_DUPLEX_OPTIONS)) {
+    if (Status s = add_variant_printer(printer, kDuplexOptionsPrinter, kDuplexOptionsModel)) {
+      std::cout << "duplex options printer: " << s->message() << "\n";
+    } else {
+      gallery.buttons = {IDC_DUPLEX_OPTIONS};
+      gallery.pages = false;
+      SheetSession session;
+      if (Status opened = session.Open(kDuplexOptionsPrinter, false)) {
+        std::cout << "duplex options sheet: " << opened->message() << "\n";
+      } else {
+        session.Run();
+      }
+    }
+    remove_variant_printer(kDuplexOptionsPrinter);
+  }
   winplat_set_modal_responder(nullptr, nullptr);
   winplat_set_message_box_responder(nullptr, nullptr);
   if (gallery.error) {
@@ -198,6 +226,7 @@ int run_gallery(const std::u16string& printer, const std::string& folder) {
     }
   }
   std::cout << "note: the prompts are asked with a model of the gallery's own that asks all of them\n";
+  std::cout << "note: the duplex options are shown with a printer of the gallery's own whose duplex unit has them\n";
   return 0;
 }
 

@@ -48,6 +48,11 @@ BOOL ZoomDialog::OnInitDialog() {
   RunCopyConstraints();
   FillOutputPapers(true);
   SendDlgItemMessage(IDC_ZOOM, EM_LIMITTEXT, kZoomChars, 0);
+  // The spin writes its position into the edit, which stores it; the text
+  // it writes when it is joined to the edit is not the user's.
+  m_refreshing = true;
+  m_spin.SetBuddy(GetDlgItem(IDC_ZOOM));
+  m_refreshing = false;
 
   int radios[kAnchorCount];
   for (WORD i = 0; i < kAnchorCount; ++i) {
@@ -94,12 +99,14 @@ void ZoomDialog::Refresh(int cause) {
     CheckDlgButton(IDC_ZOOM_ANCHOR0 + i, i == anchor ? BST_CHECKED : BST_UNCHECKED);
   }
   const short percent = static_cast<short>(p.ZoomPercent());
+  // The spin writes its position into the edit: while the user types it
+  // is left alone (it reads the edit when it is clicked).
   if (cause != IDC_ZOOM) {
+    m_spin.SetPos32(std::clamp<int>(percent, m_minimum, m_maximum));
     CString text;
     text.Format(u"%d", static_cast<int>(percent));
     SetDlgItemText(IDC_ZOOM, text);
   }
-  m_spin.SetPos32(std::clamp<int>(percent, m_minimum, m_maximum));
   m_preview.Refresh();
   m_refreshing = false;
 }

@@ -50,10 +50,10 @@ std::optional<std::vector<FormatPiece>> ParseRangeFormat(const std::u16string& f
       ++i;
       continue;
     }
-    std::string spec = "%";
+    std::string conversion = "%";
     size_t j = i + 1;
     while (j < format.size() && std::u16string_view(u"-+ #0").find(format[j]) != std::u16string_view::npos) {
-      spec.push_back(static_cast<char>(format[j++]));
+      conversion.push_back(static_cast<char>(format[j++]));
     }
     // Widths and precisions of two digits at most keep every text short.
     auto digits = [&](std::string& out) {
@@ -64,19 +64,19 @@ std::optional<std::vector<FormatPiece>> ParseRangeFormat(const std::u16string& f
       }
       return true;
     };
-    if (!digits(spec)) return std::nullopt;
+    if (!digits(conversion)) return std::nullopt;
     if (j < format.size() && format[j] == u'.') {
-      spec.push_back('.');
+      conversion.push_back('.');
       ++j;
-      if (!digits(spec)) return std::nullopt;
+      if (!digits(conversion)) return std::nullopt;
     }
     if (j >= format.size()) return std::nullopt;
     const char16_t kind = format[j];
     const bool integerKind = kind == u'd' || kind == u'i';
     const bool floatKind = kind == u'f' || kind == u'e' || kind == u'g' || kind == u'E' || kind == u'G';
     if (integers ? !integerKind : !floatKind) return std::nullopt;
-    spec.push_back(static_cast<char>(kind));
-    pieces.back().conversion = spec;
+    conversion.push_back(static_cast<char>(kind));
+    pieces.back().conversion = conversion;
     pieces.emplace_back();
     ++conversions;
     i = j;

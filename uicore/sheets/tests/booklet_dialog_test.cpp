@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 namespace uicore::testing {
 namespace {
@@ -97,6 +98,12 @@ TEST_F(BookletDialogTest, BindingSignatureAndChoiceAreStored) {
     // The sample model's booklet has one binding side.
     EXPECT_FALSE(Visible(dialog, IDC_BOOKLET_BINDING2));
     EXPECT_TRUE(Checked(dialog, IDC_BOOKLET_BINDING1));
+    HWND signatures = GetDlgItem(dialog, IDC_BOOKLET_SIGNATURE);
+    std::vector<DWORD_PTR> values;
+    for (int i = 0; i < static_cast<int>(SendMessageW(signatures, CB_GETCOUNT, 0, 0)); ++i) {
+      values.push_back(static_cast<DWORD_PTR>(SendMessageW(signatures, CB_GETITEMDATA, i, 0)));
+    }
+    EXPECT_EQ(values, (std::vector<DWORD_PTR>{0, 1, 2, 4, 8}));
     Choose(dialog, IDC_BOOKLET_SIGNATURE, 4);
     Choose(dialog, IDC_BOOKLET_CHOICE, 1);
     Click(dialog, IDOK);

@@ -59,6 +59,7 @@ TEST_F(BothDuplexOptionsTest, TheMethodAndTheSwitchComeBack) {
   const DialogRun run = Run(&in, IDC_DUPLEX_OPTIONS, [](HWND dialog) {
     EXPECT_TRUE(Visible(dialog, IDC_DUPLEX_METHOD));
     EXPECT_TRUE(Visible(dialog, IDC_DUPLEX_SWITCH));
+    EXPECT_EQ(Text(dialog, IDC_DUPLEX_METHOD), u"Method 1") << "the methods have their names";
     Choose(dialog, IDC_DUPLEX_METHOD, 1);
     Click(dialog, IDC_DUPLEX_SWITCH);
     Click(dialog, IDOK);
@@ -121,6 +122,7 @@ TEST_F(CoverSheetsTest, TheGroupsFollowTheCheckBoxesAndThePrintChoice) {
     EXPECT_TRUE(Enabled(dialog, IDC_CS_FRONT_MODE));
     EXPECT_TRUE(Enabled(dialog, IDC_CS_FRONT_TRAY));
     Choose(dialog, IDC_CS_FRONT_MODE, 0);
+    EXPECT_EQ(Text(dialog, IDC_CS_FRONT_MODE), u"Blank");
     EXPECT_FALSE(Enabled(dialog, IDC_CS_FRONT_MEDIA)) << "a cover that gets no page needs no media";
     EXPECT_TRUE(Enabled(dialog, IDC_CS_FRONT_TRAY));
     Click(dialog, IDOK);

@@ -17,6 +17,17 @@ namespace {
 namespace f1 = modeldata::feature1;
 
 class FitDialogTest : public LayoutDialogTest {};
+
+// The sample model whose automatic tray and plain paper take the user's
+// own paper sizes.
+class UserPaperFitDialogTest : public LayoutDialogTest {
+ protected:
+  std::vector<uint8_t> Model() override {
+    const std::string papers = "list1=[1, 3, 5, 7, 8, 9, 11, 12, 13, 20, 27, 28, 37, 43]";
+    const std::string withUser = "list1=[1, 3, 5, 7, 8, 9, 11, 12, 13, 20, 27, 28, 37, 43, 456]";
+    return SampleVariant({{papers, withUser}, {papers, withUser}});
+  }
+};
 class ZoomDialogTest : public LayoutDialogTest {};
 
 TEST_F(FitDialogTest, WithoutAnOutputPaperTheDocumentPaperIsTaken) {
@@ -53,6 +64,28 @@ TEST_F(FitDialogTest, AnOutputPaperNotInTheListIsReplacedWithoutItsStaleSize) {
   EXPECT_EQ(p.OutputPaperWidth(), 0);
   EXPECT_EQ(p.OutputPaperLength(), 0);
   EXPECT_EQ(p.FeatureFlags1() & f1::kCustomOutputPaper, 0u);
+}
+
+TEST_F(UserPaperFitDialogTest, AUserPaperAsDocumentPaperIsTakenWithItsSize) {
+  const WORD card = SaveUserPaper("Card", 1270, 2032);
+  ASSERT_GE(card, 456);
+  WorkingDevmode in = Defaults();
+  in.dm.dmPaperSize = static_cast<short>(card);
+  in.dm.dmFields |= DM_PAPERLENGTH | DM_PAPERWIDTH;
+  in.dm.dmPaperWidth = 1270;
+  in.dm.dmPaperLength = 2032;
+  PrivateOf(&in).SetOutputPaperSize(0);
+  const DialogRun run = Run(&in, IDC_LAYOUT_FIT, [&](HWND dialog) {
+    EXPECT_EQ(SheetHarness::SelectedData(GetDlgItem(dialog, IDC_OUTPUT_PAPER)), DWORD_PTR{card});
+    Click(dialog, IDOK);
+  });
+  ASSERT_EQ(run.templateId, IDD_FIT_TO_PAPER);
+  ASSERT_EQ(run.result.dm.dmPaperSize, static_cast<short>(card)) << "the sheet keeps the user's paper";
+  const auto p = PrivateOf(&run.result);
+  EXPECT_EQ(p.OutputPaperSize(), card);
+  EXPECT_EQ(p.OutputPaperWidth(), 1270);
+  EXPECT_EQ(p.OutputPaperLength(), 2032);
+  EXPECT_NE(p.FeatureFlags1() & f1::kCustomOutputPaper, 0u);
 }
 
 TEST_F(FitDialogTest, TheCheckBoxShowsTheInverseOfTheOption) {
@@ -113,6 +146,17 @@ TEST_F(ZoomDialogTest, TheValueIsStoredWhileTheUserTypes) {
   });
 }
 
+TEST_F(ZoomDialogTest, TheSpinStepsTheValueInsideTheRange) {
+  const DialogRun run = Run(nullptr, IDC_LAYOUT_ZOOM, [](HWND dialog) {
+    Type(dialog, IDC_ZOOM, u"399");
+    ASSERT_TRUE(winplat_user_spin(GetDlgItem(dialog, IDC_ZOOM_SPIN), 1));
+    ASSERT_TRUE(winplat_user_spin(GetDlgItem(dialog, IDC_ZOOM_SPIN), 1));
+    EXPECT_EQ(Text(dialog, IDC_ZOOM), u"400") << "the spin stops at the maximum";
+    Click(dialog, IDOK);
+  });
+  EXPECT_EQ(PrivateOf(&run.result).ZoomPercent(), 400);
+}
+
 TEST_F(ZoomDialogTest, AnchorsAreStoredAndOneOutsideTheNineChecksNone) {
   const DialogRun picked = Run(nullptr, IDC_LAYOUT_ZOOM, [](HWND dialog) {
     Click(dialog, IDC_ZOOM_ANCHOR0 + 6);
@@ -131,6 +175,7 @@ TEST_F(ZoomDialogTest, AnchorsAreStoredAndOneOutsideTheNineChecksNone) {
   EXPECT_EQ(PrivateOf(&bad.result).ZoomAnchor(), 4) << "OK writes the centre for an anchor no radio offers";
   EXPECT_GE(PrivateOf(&bad.result).ZoomPercent(), 25);
   EXPECT_LE(PrivateOf(&bad.result).ZoomPercent(), 400);
+  ExpectPassesRevision(bad.result, "an anchor out of range");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "layout_dialog_fixture.h"
 
+#include "custom_paper_list.h"
+
 #include <modeldata/private_devmode.h>
 
 #include <win/winplat.h>
@@ -33,7 +35,27 @@ BOOL RunScript(void* context, const WinplatModal* modal) {
 
 void LayoutDialogTest::SetUp() {
   SheetTest::SetUp();
-  InstallDriverSet(Model());
+  model_ = Model();
+  InstallDriverSet(model_);
+}
+
+WORD LayoutDialogTest::SaveUserPaper(const char* name, short width, short length) {
+  HMODULE library = LoadLibraryW((std::u16string(kDriverDir) + u"K9PTSP.DLL").c_str());
+  EXPECT_NE(library, nullptr) << GetLastError();
+  std::vector<uint8_t> image = model_;
+  const ModelContext context{library, reinterpret_cast<const ModelData*>(image.data())};
+  CCustomPaperList list;
+  list.SetFolderForModel(&context);
+  list.Load();
+  CustomPaperItem item{};
+  std::strncpy(item.name, name, sizeof(item.name) - 1);
+  item.width = width;
+  item.length = length;
+  WORD id = 0;
+  EXPECT_EQ(list.Add(item, &id), 1) << name;
+  EXPECT_EQ(list.Save(), 1) << GetLastError();
+  if (library != nullptr) FreeLibrary(library);
+  return id;
 }
 
 std::vector<uint8_t> LayoutDialogTest::Model() { return SampleModelBytes("K9PT75C.DAT"); }
@@ -87,6 +109,16 @@ DialogRun LayoutDialogTest::Run(const WorkingDevmode* in, int button, const Dial
 
 WorkingDevmode LayoutDialogTest::Untouched(const WorkingDevmode* in, uint32_t modeFlags) {
   return Run(in, 0, nullptr, modeFlags).result;
+}
+
+void LayoutDialogTest::ExpectPassesRevision(const WorkingDevmode& devmode, const char* what) {
+  const WorkingDevmode again = Untouched(&devmode);
+  std::vector<std::string> changed = Differences(devmode, again);
+  // Whether the job needs the print processor is derived by the revision
+  // from the layout, which the sheet changed after its own revision.
+  std::erase(changed, std::string("EmfProcessingFlags"));
+  EXPECT_TRUE(changed.empty()) << what << ": the revision changed " << changed.size() << " fields, first "
+                               << (changed.empty() ? "" : changed.front());
 }
 
 void LayoutDialogTest::Click(HWND dialog, int id) {

@@ -45,6 +45,13 @@ class LayoutDialogTest : public SheetTest {
   // of the printer that a test can start from.
   WorkingDevmode Defaults() { return Untouched(nullptr); }
 
+  // Adds a paper to the user's paper list of the installed model; its id.
+  WORD SaveUserPaper(const char* name, short width, short length);
+
+  // A device mode the sheet's revision takes as it is: opened again and
+  // confirmed, it comes back unchanged.
+  void ExpectPassesRevision(const WorkingDevmode& devmode, const char* what);
+
   // The user's actions on a dialog.
   static void Click(HWND dialog, int id);
   static void Choose(HWND dialog, int combo, DWORD_PTR data);
@@ -59,6 +66,9 @@ class LayoutDialogTest : public SheetTest {
   // The names of the private fields, and the offsets of public bytes,
   // where two device modes differ.
   static std::vector<std::string> Differences(const WorkingDevmode& a, const WorkingDevmode& b);
+
+ private:
+  std::vector<uint8_t> model_;
 };
 
 }  // namespace uicore::testing

@@ -97,6 +97,7 @@ TEST_F(NupDialogTest, ACountNoRadioOffersShowsNoneAndOkWritesAnOfferedOne) {
   EXPECT_EQ(out.NupPages(), 2);
   EXPECT_EQ(out.NupOrder(), 0);
   EXPECT_LE(out.NupBorder(), 1);
+  ExpectPassesRevision(run.result, "an unknown N-up count");
 }
 
 }  // namespace

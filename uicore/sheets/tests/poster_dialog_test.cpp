@@ -135,6 +135,7 @@ TEST_F(PosterDialogTest, AHugeLayoutResolutionIsReplacedAndTheOverlapFitsItsFiel
   EXPECT_GE(p.LayoutResolution(), 72);
   EXPECT_LE(p.LayoutResolution(), 2400);
   EXPECT_EQ(p.PosterOverlap(), LengthToDots(0.5, p.LayoutResolution(), 0));
+  ExpectPassesRevision(run.result, "a huge layout resolution");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 namespace uicore::testing {
 
@@ -19,7 +20,10 @@ void SetVersionFields(WorkingDevmode& dm) {
 
 }  // namespace
 
-SheetHarness::SheetHarness(HMODULE ui, HANDLE printer) : ui_(ui), printer_(printer), printerName_(kSheetPrinterName) {
+SheetHarness::SheetHarness(HMODULE ui, HANDLE printer) : SheetHarness(ui, printer, kSheetPrinterName) {}
+
+SheetHarness::SheetHarness(HMODULE ui, HANDLE printer, std::u16string printerName)
+    : ui_(ui), printer_(printer), printerName_(std::move(printerName)) {
   SetVersionFields(result_);
   SetVersionFields(documentOut_);
   winplat_set_message_box_responder(&SheetHarness::NoteMessage, this);

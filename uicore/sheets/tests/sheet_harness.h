@@ -19,6 +19,8 @@ namespace uicore::testing {
 class SheetHarness {
  public:
   SheetHarness(HMODULE ui, HANDLE printer);
+  // A sheet of another printer than the fixture's.
+  SheetHarness(HMODULE ui, HANDLE printer, std::u16string printerName);
   ~SheetHarness();
   SheetHarness(const SheetHarness&) = delete;
   SheetHarness& operator=(const SheetHarness&) = delete;
