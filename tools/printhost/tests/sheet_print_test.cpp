@@ -6,6 +6,7 @@
 #include "prompt_answers.h"
 #include "sheet_session.h"
 
+#include "machine_files.h"
 #include "testing/machine_fixture.h"
 #include "testing/pclxl/job.h"
 
@@ -110,19 +111,8 @@ class SheetPrintTest : public winplat::testing::MachineTest {
     DeleteObject(font);
     return std::nullopt;
   }
-  // Host files of the machine that hold the text, besides `except`.
-  std::vector<fs::path> files_holding(const std::string& text, const fs::path& except) {
-    std::vector<fs::path> found;
-    for (auto it = fs::recursive_directory_iterator(machine().root()); it != fs::recursive_directory_iterator();
-         ++it) {
-      if (it->is_directory() && it->path().filename() == "Fonts") it.disable_recursion_pending();
-      const std::string ext = it->path().extension().string();
-      if (!it->is_regular_file() || it->path() == except || ext == ".DLL" || ext == ".EXE") continue;
-      std::ifstream in(it->path(), std::ios::binary);
-      const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      if (bytes.find(text) != std::string::npos) found.push_back(it->path());
-    }
-    return found;
+  std::vector<fs::path> filesHolding(const std::string& text, const fs::path& except) {
+    return testing::files_holding(machine().root(), text, except);
   }
 };
 
@@ -199,7 +189,7 @@ TEST_F(SheetPrintTest, ASecureJobCarriesItsPasswordInTheJobAndNowhereElse) {
   PrintResult result;
   const pclxl::Job job = print(dm, [](HDC dc, int) { return some_text(dc, u"DejaVu Sans"); }, &result);
   EXPECT_EQ(job.pjl_set("HOLDKEY"), std::optional<std::string>(kPassword)) << job.dump();
-  EXPECT_EQ(files_holding(kPassword, result.jobFile), std::vector<fs::path>{})
+  EXPECT_EQ(filesHolding(kPassword, result.jobFile), std::vector<fs::path>{})
       << "the password is on disk outside the job (the pictures, the registry, the spooler's files)";
 }
 
