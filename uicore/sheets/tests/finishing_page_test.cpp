@@ -198,5 +198,32 @@ TEST_F(JobProcessingDialogTest, OkKeepsTheChangesAndCancelGivesBackTheDeviceMode
   EXPECT_EQ(PrivateOf(&cancelled).CollateByDriver(), PrivateOf(&untouched).CollateByDriver());
 }
 
+TEST_F(JobProcessingDialogTest, MovingThePrinterToAPortTheCheckCannotReachClearsTheCheck) {
+  bool clearedAndLocked = false;
+  const WorkingDevmode out = RunDialog(
+      [&](HWND dialog) {
+        Click(dialog, IDC_PRIOR_CHECK);
+        ASSERT_EQ(IsDlgButtonChecked(dialog, IDC_PRIOR_CHECK), BST_CHECKED);
+        // The printer goes to a local port while the dialog is open.
+        HANDLE admin = nullptr;
+        PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+        ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(kSheetPrinterName), &admin, &all));
+        DWORD needed = 0;
+        GetPrinterW(admin, 2, nullptr, 0, &needed);
+        std::vector<BYTE> bytes(needed);
+        ASSERT_TRUE(GetPrinterW(admin, 2, bytes.data(), needed, &needed));
+        auto* info = reinterpret_cast<PRINTER_INFO_2W*>(bytes.data());
+        info->pPortName = const_cast<LPWSTR>(u"LPT1:");
+        ASSERT_TRUE(SetPrinterW(admin, 2, bytes.data(), 0)) << GetLastError();
+        ClosePrinter(admin);
+        SendMessageW(dialog, WM_SETTINGCHANGE, 0, 0);
+        clearedAndLocked = IsDlgButtonChecked(dialog, IDC_PRIOR_CHECK) == BST_UNCHECKED &&
+                           !IsWindowEnabled(GetDlgItem(dialog, IDC_PRIOR_CHECK));
+      },
+      IDOK);
+  EXPECT_TRUE(clearedAndLocked);
+  EXPECT_EQ(PrivateOf(&out).PriorPrintCheck(), 0);
+}
+
 }  // namespace
 }  // namespace uicore::testing
