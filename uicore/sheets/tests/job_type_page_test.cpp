@@ -146,6 +146,37 @@ TEST_F(JobTypePageTest, NamesAreLimitedInBytesAndNeverSplitACharacter) {
   EXPECT_EQ(PrivateOf(&sheet.Result()).JobName(), std::string(80, 'j'));
 }
 
+TEST_F(JobTypePageTest, TypingANameCountsAsAChangeOfTheSettings) {
+  // A changed setting is no longer the saved setting the document's
+  // device mode was made from.
+  WorkingDevmode document{};
+  {
+    SheetHarness first(Ui(), printer());
+    ASSERT_TRUE(first.Open());
+    first.Run([](HWND window) { PressOk(window); });
+    document = first.Result();
+  }
+  PrivateOf(&document).SetSavedSettingName("Office");
+  PrivateOf(&document).SetJobOptionFlags(0);  // no department code to ask about
+  struct Row {
+    int field;  // 0: nothing is typed
+    const char* marker;
+  };
+  for (const Row& row : {Row{0, "Office"}, Row{IDC_USER_NAME, ""}, Row{IDC_JOB_NAME, ""}}) {
+    SheetHarness sheet(Ui(), printer());
+    SheetHarness::Options options;
+    options.in = &document;
+    ASSERT_TRUE(sheet.Open(options));
+    sheet.Run([&](HWND window) {
+      HWND page = ShowTab(window, kJobTypeTab);
+      if (row.field != 0) TypeInto(page, row.field, u"Ann");
+      PressOk(window);
+    });
+    EXPECT_TRUE(sheet.Confirmed());
+    EXPECT_EQ(PrivateOf(&sheet.Result()).SavedSettingName(), row.marker) << row.field;
+  }
+}
+
 TEST_F(JobTypePageTest, NamesWithCharactersAJobHeaderCannotCarryAreRefused) {
   SheetHarness sheet(Ui(), printer());
   ASSERT_TRUE(sheet.Open());
