@@ -227,3 +227,39 @@ TEST_F(JobProcessingDialogTest, MovingThePrinterToAPortTheCheckCannotReachClears
 
 }  // namespace
 }  // namespace uicore::testing
+
+namespace uicore::testing {
+namespace {
+
+class OptionalBinsTest : public SheetTest {
+ protected:
+  void SetUp() override {
+    SheetTest::SetUp();
+    InstallDriverSet(SampleVariant({{"set items=[25, 26, 27, 35, 36]", "set items=[25, 26, 27, 34, 35, 36]"}}));
+  }
+};
+
+TEST_F(OptionalBinsTest, AnOptionalTrayThatIsNotInstalledIsNotOffered) {
+  struct Row {
+    uint32_t tray3;  // installed value of the finisher's first tray (bin 257)
+    uint32_t tray4;  // and of its second (bin 513)
+    std::vector<DWORD_PTR> offered;
+  };
+  const Row rows[] = {{0, 1, {0, 513}}, {1, 0, {0, 257}}, {1, 1, {0, 257, 513}}};
+  for (const Row& row : rows) {
+    StoreInstalledUnits(printer(), {{og::kFinishers, 99, 0},
+                                    {og::kFinishers, 1, 0x30001},
+                                    {og::kOutputBins, 1, 1},
+                                    {og::kOutputBins, 3, row.tray3},
+                                    {og::kOutputBins, 4, row.tray4}});
+    SheetHarness sheet(Ui(), printer());
+    ASSERT_TRUE(sheet.Open());
+    sheet.Run([&](HWND window) {
+      EXPECT_EQ(ComboItems(GetDlgItem(ShowTab(window, kFinishingTab), IDC_OUTPUT_BIN)), row.offered);
+      PressOk(window);
+    });
+  }
+}
+
+}  // namespace
+}  // namespace uicore::testing
