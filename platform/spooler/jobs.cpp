@@ -13,7 +13,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -85,11 +88,43 @@ std::optional<JobRecord> parse_job(DWORD id, const RecordFile& file) {
 
 fs::path job_data_path(DWORD id) { return job_file(id, "spl"); }
 
+// The record file as it was last read: every WritePrinter asks after its
+// job, and a job record is only ever replaced whole (a new file renamed
+// over the old), so an unchanged file identity means unchanged contents.
+struct SeenRecord {
+  fs::path path;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{}, changed{};
+  std::optional<JobRecord> job;
+
+  bool same(const fs::path& p, const struct stat& st) const {
+    return path == p && device == st.st_dev && inode == st.st_ino && size == st.st_size &&
+           modified.tv_sec == st.st_mtim.tv_sec && modified.tv_nsec == st.st_mtim.tv_nsec &&
+           changed.tv_sec == st.st_ctim.tv_sec && changed.tv_nsec == st.st_ctim.tv_nsec;
+  }
+};
+
 std::optional<JobRecord> load_job(DWORD id) {
   if (id == 0 || root().empty()) return std::nullopt;
+  static std::mutex seenLock;
+  static SeenRecord seen;
+  const fs::path path = job_file(id, "ini");
+  struct stat st {};
+  const bool identified = ::stat(path.c_str(), &st) == 0;
+  if (identified) {
+    std::lock_guard<std::mutex> lock(seenLock);
+    if (seen.same(path, st)) return seen.job;
+  }
   RecordFile file;
-  if (!read_records(job_file(id, "ini"), file)) return std::nullopt;
-  return parse_job(id, file);
+  if (!read_records(path, file)) return std::nullopt;
+  std::optional<JobRecord> job = parse_job(id, file);
+  if (identified && job) {
+    std::lock_guard<std::mutex> lock(seenLock);
+    seen = SeenRecord{path, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, job};
+  }
+  return job;
 }
 
 std::vector<JobRecord> list_jobs(DWORD printerId) {

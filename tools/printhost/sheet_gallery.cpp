@@ -178,12 +178,10 @@ int run_gallery(const std::u16string& printer, const std::string& folder) {
     SheetSession session;
     // The document sheet on the user's own defaults: it offers every
     // dialog (the font substitution table only there).
-    if (Status s = session.Open(printer, device, !device)) {
-      std::cout << (device ? "device" : "document") << " sheet: " << s->message() << "\n";
-      continue;
-    }
-    session.Run();
-    if (!device) ask_prompts(session.printer(), session.ui(), gallery);
+    Status s = session.Open(printer, device, !device);
+    if (!s) s = session.Run();
+    if (s) std::cout << (device ? "device" : "document") << " sheet: " << s->message() << "\n";
+    if (!device && session.ui() != nullptr) ask_prompts(session.printer(), session.ui(), gallery);
   }
   winplat_set_modal_responder(nullptr, nullptr);
   winplat_set_message_box_responder(nullptr, nullptr);

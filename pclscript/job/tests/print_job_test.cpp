@@ -160,6 +160,20 @@ TEST_F(PrintJobFrameTest, AskedResolutionIsTheJobsResolution) {
     const pclxl::Attribute* units = job.operations[0].find(pclxl::attr::UnitsPerMeasure);
     ASSERT_NE(units, nullptr) << job.dump();
     EXPECT_EQ(units->value.integer(0), c.units);
+    // The drawing is at that resolution too: an inch square one inch in.
+    int dpi = 0;
+    const pclxl::Job drawn = pclxl::decode(printDrawing(&dm, [&](HDC dc) {
+      dpi = GetDeviceCaps(dc, LOGPIXELSX);
+      RECT r{dpi, dpi, 2 * dpi, 2 * dpi};
+      FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    }));
+    EXPECT_EQ(dpi, c.units);
+    const pclxl::Attribute* box = nullptr;
+    for (const auto& op : drawn.operations)
+      if (op.code == pclxl::op::RectanglePath) box = op.find(pclxl::attr::BoundingBox);
+    ASSERT_NE(box, nullptr) << drawn.dump();
+    EXPECT_EQ(box->value.items, (std::vector<double>{static_cast<double>(c.units), static_cast<double>(c.units),
+                                                     static_cast<double>(2 * c.units), static_cast<double>(2 * c.units)}));
   }
 }
 

@@ -58,7 +58,7 @@ void CFormTrayExStore::Release() {
   count_ = 0;
 }
 
-int CFormTrayExStore::Load() {
+int CFormTrayExStore::Load(bool keepUserPapers) {
   Release();
   int loaded = 0;
   DWORD type = 0;
@@ -79,14 +79,14 @@ int CFormTrayExStore::Load() {
       loaded = entries_ != nullptr || parsed.empty() ? 1 : 0;
     }
   }
-  DropMissingCustomPapers();
+  if (!keepUserPapers) DropMissingCustomPapers();
   return loaded;
 }
 
 int CFormTrayExStore::Save() {
-  if (entries_ == nullptr || count_ == 0) return 0;
-  std::vector<uint8_t> bytes(size_t{count_} * kTrayAssignmentSize);
-  for (uint32_t i = 0; i < count_; ++i) EncodeTrayAssignment(entries_[i], bytes.data() + i * kTrayAssignmentSize);
+  const uint32_t count = entries_ != nullptr ? count_ : 0;
+  std::vector<uint8_t> bytes(size_t{count} * kTrayAssignmentSize);
+  for (uint32_t i = 0; i < count; ++i) EncodeTrayAssignment(entries_[i], bytes.data() + i * kTrayAssignmentSize);
   return SetPrinterDataW(printer_, kFormTrayExValue, REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size())) ==
                  ERROR_SUCCESS
              ? 1

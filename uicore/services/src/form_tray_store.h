@@ -48,10 +48,11 @@ class CFormTrayExStore {
 
   // 1 when the value was read; without one the store is empty. User-paper
   // assignments whose paper the user has deleted become "any paper" (not
-  // written back).
-  int Load();
-  // 1 when the entries were written; an empty store writes nothing and
-  // answers 0, so the stored value stays as it was.
+  // written back) unless `keepUserPapers`: a sheet that may save the
+  // entries keeps the papers of other users as they are stored.
+  int Load(bool keepUserPapers = false);
+  // 1 when the entries were written; an empty store writes an empty value
+  // (the trays have no papers any more).
   int Save();
 
   uint32_t GetCount() const { return count_; }

@@ -126,8 +126,18 @@ int QueryDeviceOptions(const ModelContext* context, CInstalledOptionStore* store
         const int kilobytes = memory(record);
         if (kilobytes > 0) options.push_back({kMemory1, std::nullopt, 0, static_cast<uint32_t>(kilobytes)});
       }
-      if (auto trays = GetProcAddressAs<devquery::MPCountQueryFn>(library.get(), devquery::kMPGetMaxTray)) {
-        if (const unsigned short count = trays(record)) options.push_back({kTrayCount, std::nullopt, 0, count});
+      const auto count = [&](const char* n) { return GetProcAddressAs<devquery::MPCountQueryFn>(library.get(), n); };
+      if (auto trays = count(devquery::kMPGetMaxTray)) {
+        if (const unsigned short n = trays(record)) options.push_back({kTrayCount, std::nullopt, 0, n});
+      }
+      // A punch unit counts for a finisher that takes one as an option.
+      if (auto punch = flag(devquery::kMPGetPunchCap)) {
+        options.push_back({kPunch, std::nullopt, punch(record) != 0 ? 1 : 0, 0});
+      }
+      // Every device has its main output tray: a second bin is the
+      // model's optional bin for finished output. No answer says nothing.
+      if (auto bins = count(devquery::kMPGetMaxOutputTray)) {
+        if (const unsigned short n = bins(record)) options.push_back({kOutputBin, std::nullopt, n > 1 ? 1 : 0, 0});
       }
       const std::u16string finisher = finisherOf(text(devquery::kMPGetFinisherUnit), record);
       options.push_back({kFinisherName, finisher.empty() ? std::nullopt : std::optional(finisher), 0,

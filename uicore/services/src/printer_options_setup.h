@@ -25,8 +25,8 @@ inline constexpr char16_t kOptionMirrorKey[] = u"SOFTWARE\\Corvane\\PrinterDrive
 bool IsVistaOrLater();
 
 // Asks the device behind the port (through the model's device query
-// library) for its hard disk, duplex unit, input trays, memory and
-// finisher. 0 when the device answered and the store took its answers;
+// library) for its hard disk, duplex unit, input trays, memory,
+// finisher with its punch unit, and output bins. 0 when the device answered and the store took its answers;
 // non-zero when the port reaches no device that answers.
 int QueryDeviceOptions(const ModelContext* context, CInstalledOptionStore* store, LPCWSTR port);
 // The machine's prepared options of the model into the store; 1 when

@@ -38,7 +38,7 @@ TEST_F(FormTrayStoreTest, AssignmentsRoundTripInTheOrderTraysWereFirstSet) {
   CFormTrayExStore store(printer());
   EXPECT_EQ(store.Load(), 0) << "nothing stored yet";
   EXPECT_EQ(store.GetCount(), 0u);
-  EXPECT_EQ(store.Save(), 0) << "an empty store writes nothing";
+  EXPECT_EQ(store.Save(), 1) << "an empty store writes an empty value";
   EXPECT_TRUE(ReadValue(u"FormTrayEx").empty());
 
   TrayAssignmentEntry stray = Entry(2, 9, 1);
@@ -83,6 +83,10 @@ TEST_F(FormTrayStoreTest, WholeEntriesOnlyAndUserPapersThatNoLongerExist) {
   ASSERT_EQ(store.Load(), 1);
   EXPECT_EQ(Rows(store), (std::vector<std::vector<int>>{{7, 1, 9, 1}, {7, 2, 0, 0}}))
       << "paper 460 is not among the user's papers: any paper";
+  CFormTrayExStore keeping(printer());
+  ASSERT_EQ(keeping.Load(true), 1);
+  EXPECT_EQ(Rows(keeping), (std::vector<std::vector<int>>{{7, 1, 9, 1}, {7, 2, 460, 0}}))
+      << "a sheet keeps another user's paper as it is stored";
   ASSERT_EQ(store.Save(), 1);
   EXPECT_EQ(ReadValue(u"FormTrayEx").size(), 32u);
 

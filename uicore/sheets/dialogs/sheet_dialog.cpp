@@ -14,12 +14,25 @@ BEGIN_MESSAGE_MAP(CSheetDialog, CLocalDialog)
 END_MESSAGE_MAP()
 
 CSheetDialog::CSheetDialog(UINT templateId, UiContext* context, CWnd* parent)
-    : CLocalDialog(templateId, parent), m_pContext(context), m_templateId(templateId) {}
+    : CLocalDialog(templateId, parent), m_pContext(context), m_templateId(templateId) {
+  m_mayEdit = context != nullptr && MayEditSettings(context);
+}
+
+BOOL CSheetDialog::OnInitDialog() {
+  CLocalDialog::OnInitDialog();
+  if (m_toolTip.Create(this)) m_toolTip.Activate(TRUE);
+  return TRUE;
+}
 
 void CSheetDialog::LockWithoutPermission() {
-  if (m_pContext == nullptr || MayEditSettings(m_pContext)) return;
+  if (m_pContext != nullptr && MayEditSettings(m_pContext)) return;
   DisableAllChildren(m_hWnd);
   for (int id : {IDOK, IDCANCEL, IDC_DIALOG_HELP}) EnableControl(m_hWnd, id, true);
+}
+
+void CSheetDialog::AddToolTip(int id, LPCWSTR text) {
+  CWnd* control = GetDlgItem(id);
+  if (control != nullptr && m_toolTip.m_hWnd != nullptr) m_toolTip.AddTool(control, text);
 }
 
 BOOL CSheetDialog::OnHelpInfo(HELPINFO* info) {

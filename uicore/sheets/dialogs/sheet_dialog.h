@@ -1,11 +1,15 @@
 // What the modal dialogs the pages open share: the sheet's context, the
-// help of the dialog and of its controls, and no editing on a sheet
-// without permission.
+// help of the dialog and of its controls, tool tips, and no editing on a
+// sheet without permission.
+//
+// The context belongs to the sheet, which outlives every modal run.
 #pragma once
 
 #include "ui_context.h"
 
 #include "local_dialog.h"
+
+#include <afxcmn.h>
 
 namespace uicore {
 
@@ -14,9 +18,13 @@ class CSheetDialog : public CLocalDialog {
   CSheetDialog(UINT templateId, UiContext* context, CWnd* parent);
 
  protected:
+  BOOL OnInitDialog() override;
   // Without edit permission only the buttons that close the dialog or
-  // show help stay usable.
+  // show help stay usable. Call it after the dialog's own set-up.
   void LockWithoutPermission();
+  bool MayEdit() const { return m_mayEdit; }
+  // A control's tool tip; LPSTR_TEXTCALLBACKW asks TTN_NEEDTEXT.
+  void AddToolTip(int id, LPCWSTR text);
 
   afx_msg BOOL OnHelpInfo(HELPINFO* info);
   afx_msg void OnContextMenu(CWnd* window, CPoint point);
@@ -24,9 +32,11 @@ class CSheetDialog : public CLocalDialog {
   DECLARE_MESSAGE_MAP()
 
   UiContext* m_pContext;
+  UINT m_templateId;
+  CToolTipCtrl m_toolTip;
 
  private:
-  UINT m_templateId;
+  bool m_mayEdit = false;
 };
 
 }  // namespace uicore

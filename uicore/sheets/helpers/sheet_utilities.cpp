@@ -1,5 +1,7 @@
 #include "sheet_utilities.h"
 
+#include "installed_units.h"
+
 #include "model_query.h"
 #include "printer_helpers.h"
 #include "text_convert.h"
@@ -44,14 +46,14 @@ BOOL MatchesModelName(const ModelContext* context, std::u16string_view name) {
   const auto* text = static_cast<const char*>(model.GetData());
   if (text != nullptr && model.GetSize() > 0) {
     const std::u16string own = Widened(text, model.GetSize());
-    if (!own.empty() && name.find(own) != std::u16string_view::npos) return TRUE;
+    if (HoldsToken(name, own, false)) return TRUE;
   }
   CModelDataQuery aliases(context, modeldata::kDeviceQueryInfo, 0, 3);
   DWORD count = 0;
   const auto* records = RecordsOf<modeldata::DeviceAliasRecord>(aliases, &count);
   for (DWORD i = 0; i < count; ++i) {
     const std::u16string alias = Widened(records[i].name, sizeof(records[i].name));
-    if (!alias.empty() && name.find(alias) != std::u16string_view::npos) return TRUE;
+    if (HoldsToken(name, alias, false)) return TRUE;
   }
   return FALSE;
 }

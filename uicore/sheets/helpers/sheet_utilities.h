@@ -22,7 +22,8 @@ void DoNothing();
 int SetStringFromAnsi(std::u16string* string, const char* text);
 
 // Whether a printer model name holds the model's own name (item 11) or one
-// of its alias names (item 51); the comparison keeps the letter case.
+// of its alias names (item 51) as a whole token (not inside a longer
+// name); the comparison keeps the letter case.
 BOOL MatchesModelName(const ModelContext* context, std::u16string_view name);
 
 // Paper sources of the model other than manual feed (4) and automatic

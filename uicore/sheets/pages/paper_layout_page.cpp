@@ -1,17 +1,24 @@
 #include "paper_layout_page.h"
 
+#include "booklet_dialog.h"
 #include "constraint_engine.h"
 #include "context_help.h"
+#include "cover_sheets_dialog.h"
 #include "decimal_text.h"
+#include "duplex_options_dialog.h"
+#include "fit_dialog.h"
 #include "installed_options_map.h"
 #include "layout_helpers.h"
 #include "model_query.h"
+#include "nup_dialog.h"
 #include "page_controls.h"
 #include "paper_layout_edits.h"
+#include "poster_dialog.h"
 #include "revise_context.h"
 #include "revise_devmode.h"
 #include "sheet_app.h"
 #include "sheet_texts.h"
+#include "zoom_dialog.h"
 
 #include <k9ptuirc/resource_ids.h>
 
@@ -652,14 +659,43 @@ void PaperLayoutPage::OnLayoutRadio(UINT id) {
     ChooseLayoutByKey(&m_pContext->modelContext, m_pContext->paperList, m_pContext->hPrinter,
                       LayoutModeOfRadio(static_cast<int>(id)), dm);
     SetModified(TRUE);
+  } else if (RunLayoutDialog(static_cast<int>(id)) == IDOK) {
+    SetModified(TRUE);
   } else {
-    // The layout's own dialog is not part of this version: the user is
-    // told, and the mode in the device mode stays.
-    NotAvailable(static_cast<int>(id));
     if (CWnd* previous = GetDlgItem(RadioOfLayoutMode(PrivateOf(dm).LayoutMode()))) GotoDlgCtrl(previous);
   }
   RunConstraints(nullptr, 1);
   Refresh(static_cast<int>(id), false);
+}
+
+INT_PTR PaperLayoutPage::RunLayoutDialog(int radioId) {
+  switch (radioId) {
+    case IDC_LAYOUT_NUP: {
+      NupDialog dialog(m_pContext, this);
+      return dialog.DoModal();
+    }
+    case IDC_LAYOUT_BOOKLET: {
+      BookletDialog dialog(m_pContext, this);
+      return dialog.DoModal();
+    }
+    case IDC_LAYOUT_FIT: {
+      FitToPaperDialog dialog(m_pContext, this);
+      return dialog.DoModal();
+    }
+    case IDC_LAYOUT_ZOOM: {
+      ZoomDialog dialog(m_pContext, this);
+      return dialog.DoModal();
+    }
+    case IDC_LAYOUT_POSTER: {
+      PosterDialog dialog(m_pContext, this);
+      return dialog.DoModal();
+    }
+    default:
+      // A layout whose dialog this version does not have: the user is
+      // told, and the mode in the device mode stays.
+      NotAvailable(radioId);
+      return IDCANCEL;
+  }
 }
 
 void PaperLayoutPage::NotAvailable(int buttonId) {
@@ -669,13 +705,24 @@ void PaperLayoutPage::NotAvailable(int buttonId) {
 void PaperLayoutPage::OnCustomPapers() { NotAvailable(IDC_CUSTOM_PAPERS); }
 
 void PaperLayoutPage::OnCoverSheets() {
-  NotAvailable(IDC_COVER_SHEETS);
-  RunConstraints(nullptr, 1);
+  CoverSheetDialog dialog(m_pContext, this);
+  if (dialog.DoModal() == IDOK && dialog.CopyTo(Working())) {
+    if (m_pContext->autoSource != nullptr) m_pContext->autoSource->UpdateSourceAndMedia(Working());
+    SetModified(TRUE);
+    RunConstraints(nullptr, 1);
+    Refresh(IDC_COVER_SHEETS, false);
+  } else {
+    RunConstraints(nullptr, 1);
+  }
   ApplyNoPermission();
 }
 
 void PaperLayoutPage::OnDuplexOptions() {
-  NotAvailable(IDC_DUPLEX_OPTIONS);
+  DuplexOptionsDialog dialog(m_pContext, this);
+  if (dialog.DoModal() == IDOK && dialog.CopyTo(Working())) {
+    SetModified(TRUE);
+    RunConstraints(nullptr, 1);
+  }
   Refresh(IDC_DUPLEX_OPTIONS, false);
   ApplyNoPermission();
 }

@@ -1,9 +1,12 @@
 #include "prop_sheet.h"
 
+#include "device_options_page.h"
 #include "finishing_page.h"
 #include "graphics_page.h"
 #include "job_type_page.h"
 #include "paper_layout_page.h"
+#include "saved_settings_page.h"
+#include "tray_paper_page.h"
 
 #include <k9ptuirc/resource_ids.h>
 
@@ -37,6 +40,9 @@ std::vector<UINT> SheetPageOrder(const UiContext* context) {
 CPropPage* MakeSheetPage(UINT templateId, UiContext* context) {
   switch (templateId) {
     case IDD_PAPER_LAYOUT: return new (std::nothrow) PaperLayoutPage(context);
+    case IDD_SAVED_SETTINGS: return new (std::nothrow) CSavedSettingsPage(context);
+    case IDD_TRAY_PAPER: return new (std::nothrow) TrayPaperPage(context);
+    case IDD_DEVICE_OPTIONS: return new (std::nothrow) DeviceOptionsPage(context);
     case IDD_FINISHING: return new (std::nothrow) FinishingPage(context);
     case IDD_JOB_TYPE: return new (std::nothrow) JobTypePage(context);
     case IDD_GRAPHICS: return new (std::nothrow) GraphicsPage(context);
@@ -75,9 +81,11 @@ BOOL OpenPropertySheet(PropSheetRequest* request, HMODULE interfaceCore) {
   // sheet did not take is gone again, and the last holder frees it.
   ++context->pageRefCount;
   HPROPSHEETPAGE last = nullptr;
+  size_t made = 0;
   for (UINT id : order) {
     CPropPage* page = MakeSheetPage(id, context);
     if (page == nullptr) continue;  // not part of this version
+    ++made;
     page->PageRecord().dwFlags |= PSP_HASHELP;
     last = AddPropSheetPage(page, context->pfnComPropSheet, context->hComPropSheet);
   }
@@ -87,6 +95,8 @@ BOOL OpenPropertySheet(PropSheetRequest* request, HMODULE interfaceCore) {
   ReleaseUiContext(context);
   if (last == nullptr) {
     MessageBoxW(nullptr, u"CreatePropertySheetPage Fail", u"Error", MB_OK);
+    // A sheet none of whose pages this version has says so to the caller.
+    SetLastError(made == 0 ? ERROR_NOT_SUPPORTED : ERROR_INVALID_DATA);
     return FALSE;
   }
   return TRUE;

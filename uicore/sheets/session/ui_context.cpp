@@ -163,7 +163,8 @@ UiContext* CreateUiContext(const PropSheetRequest* request, HMODULE interfaceCor
     ui->autoSource->TakeSnapshot(&ui->workingDevmode);
   }
   ui->formTrayEx = new (std::nothrow) CFormTrayExStore(ui->hPrinter);
-  if (ui->formTrayEx != nullptr) ui->formTrayEx->Load();
+  // The sheet may save the entries: other users' papers stay as stored.
+  if (ui->formTrayEx != nullptr) ui->formTrayEx->Load(true);
 
   ui->hasExtendedRange = ItemExists(model, modeldata::kCustomSizeRange2) ? 1 : 0;
   ui->deviceFlag = 1;

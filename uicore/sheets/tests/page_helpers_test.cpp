@@ -192,6 +192,11 @@ TEST_F(PageHelpersTest, ModelNamesAndStandardTrays) {
   EXPECT_TRUE(MatchesModelName(ctx, u"K9PTHLP"));
   EXPECT_FALSE(MatchesModelName(ctx, u"k9pt helper")) << "the letter case counts";
   EXPECT_FALSE(MatchesModelName(ctx, u"Another"));
+  // Only whole names count: another model whose name merely begins or ends
+  // with this one's is not this model.
+  EXPECT_FALSE(MatchesModelName(ctx, u"Corvane K9PTHLP2 PCL"));
+  EXPECT_FALSE(MatchesModelName(ctx, u"XK9PTHLP"));
+  EXPECT_TRUE(MatchesModelName(ctx, u"(K9PTHLP)"));
   EXPECT_EQ(CountStandardTrays(ctx), 1) << "Tray 1; not manual feed, not automatic";
   EXPECT_EQ(CountStandardTrays(Context(SampleModelBytes("K9PT75C.DAT"))), 2);
   EXPECT_EQ(CountStandardTrays(nullptr), 0);

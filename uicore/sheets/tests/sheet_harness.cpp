@@ -85,8 +85,15 @@ BOOL SheetHarness::Open(const Options& options) {
 
 BOOL SheetHarness::Respond(void* context, const WinplatModal* modal) {
   auto* self = static_cast<SheetHarness*>(context);
-  if (modal->kind == WINPLAT_MODAL_PROPERTY_SHEET && modal->depth == 1 && self->user_ != nullptr) (*self->user_)(modal->window);
-  if (modal->kind == WINPLAT_MODAL_DIALOG && self->dialogUser_) self->dialogUser_(modal->window, modal->templateId);
+  if (modal->kind == WINPLAT_MODAL_PROPERTY_SHEET && modal->depth == 1 && self->user_ != nullptr) {
+    (*self->user_)(modal->window);
+    return TRUE;
+  }
+  if (modal->kind == WINPLAT_MODAL_DIALOG && self->dialogUser_) {
+    self->dialogUser_(modal->window, modal->templateId);
+    return TRUE;
+  }
+  if (self->nested_) return self->nested_(*modal);
   return TRUE;
 }
 
@@ -108,6 +115,14 @@ INT_PTR SheetHarness::Run(const std::function<void(HWND)>& user) {
 
 HWND SheetHarness::CurrentPage(HWND sheet) {
   return reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+}
+
+HWND SheetHarness::ShowPage(HWND sheet, WORD templateId) {
+  // Straight to the page, as a click on its tab: only the page shown now
+  // checks its values on leaving.
+  if (!SendMessageW(sheet, PSM_SETCURSELID, 0, templateId)) return nullptr;
+  HWND page = CurrentPage(sheet);
+  return page != nullptr && winplat_dialog_template_id(page) == templateId ? page : nullptr;
 }
 
 int SheetHarness::ItemWithData(HWND combo, DWORD_PTR data) {

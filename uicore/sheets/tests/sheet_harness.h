@@ -41,6 +41,13 @@ class SheetHarness {
   // without it they are cancelled.
   void SetDialogUser(std::function<void(HWND dialog, WORD templateId)> user) { dialogUser_ = std::move(user); }
 
+  // Answers the modal runs the sheet's pages open (dialogs and common
+  // dialogs); its result is the responder's. Without it they are
+  // cancelled.
+  void SetNestedResponder(std::function<BOOL(const WinplatModal& modal)> nested) { nested_ = std::move(nested); }
+  // Shows the page of a template id; NULL when the sheet has none.
+  static HWND ShowPage(HWND sheet, WORD templateId);
+
   size_t PageCount() const { return pages_.size(); }
   // The caller's device mode the sheet writes on OK.
   const WorkingDevmode& Result() const { return result_; }
@@ -69,6 +76,7 @@ class SheetHarness {
   bool ran_ = false;
   bool confirmed_ = false;
   const std::function<void(HWND)>* user_ = nullptr;
+  std::function<BOOL(const WinplatModal&)> nested_;
   std::function<void(HWND, WORD)> dialogUser_;
   std::vector<std::u16string> messages_;
 };
