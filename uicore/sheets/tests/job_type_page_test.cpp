@@ -254,3 +254,30 @@ TEST(JobTextChecks, TextsAreCheckedAgainstTheModelsRules) {
 
 }  // namespace
 }  // namespace uicore::testing
+
+namespace uicore::testing {
+namespace {
+
+TEST_F(JobTypePageTest, TheUsersDefaultSettingsKeepNoSecretInTheirDeviceMode) {
+  SheetHarness defaults(Ui(), printer());
+  SheetHarness::Options options;
+  options.modeFlags = sheet_mode::kDocumentUserDefault;
+  ASSERT_TRUE(defaults.Open(options));
+  defaults.Run([&](HWND window) {
+    HWND page = ShowTab(window, kJobTypeTab);
+    ChooseSecurePrint(page, u"42");
+    TypeInto(page, GetDlgCtrlID(PasswordEdit(page)), u"86421357");
+    Click(page, IDC_SAVE_JOB_FIELDS);
+    PressOk(window);
+  });
+  ASSERT_TRUE(defaults.Confirmed());
+  const auto kept = PrivateOf(&defaults.Result());
+  EXPECT_EQ(kept.JobType(), 5);
+  EXPECT_EQ(kept.MailboxID(), "42");
+  EXPECT_EQ(kept.SecurePassword(), "") << "the defaults are stored in the clear";
+  EXPECT_EQ(kept.DeptCode(), "");
+  // The job's own sheet keeps them (the password test above).
+}
+
+}  // namespace
+}  // namespace uicore::testing
