@@ -4,7 +4,6 @@
 #include "page_controls.h"
 #include "sheet_texts.h"
 #include "text_convert.h"
-#include "user_folder.h"
 
 #include <k9ptuirc/resource_ids.h>
 
@@ -147,9 +146,7 @@ BOOL FontSubstitutionDialog::OnInitDialog() {
     if (index >= 0) m_deviceFont.SetItemData(index, i + 1);
   }
   EnumerateTrueTypeFonts();
-  const std::u16string folder = PerUserFolderOf(&m_pContext->modelContext);
-  const std::u16string name = FontSubstitutionFileName(&m_pContext->modelContext);
-  if (!folder.empty() && !name.empty()) m_path = folder + name;
+  m_path = FontSubstitutionFilePath(&m_pContext->modelContext);
   m_read = m_path.empty() ? FontFileRead::kMissing : ReadFontSubstitutionTable(m_path, &m_fromFile);
   BuildTable(true);
   FillList();

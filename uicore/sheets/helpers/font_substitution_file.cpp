@@ -1,8 +1,11 @@
 #include "font_substitution_file.h"
 
+#include "model_query.h"
 #include "module_list.h"
 #include "sheet_utilities.h"
 #include "user_folder.h"
+
+#include "binding/font_substitution_path.h"
 
 #include <modeldata/le.h>
 
@@ -19,7 +22,6 @@ using modeldata::load_u32;
 using modeldata::store_u32;
 
 constexpr WORD kFontFileEntry = 9;
-constexpr char16_t kDefaultFileName[] = u"QVRXFN.DAT";
 
 std::string_view Field(const char* field, size_t size) {
   const void* nul = std::memchr(field, 0, size);
@@ -206,9 +208,16 @@ std::vector<FontSubstitutionRecord> SelectFontSubstitutionsToStore(
 
 std::u16string FontSubstitutionFileName(const ModelContext* context) {
   WCHAR name[MAX_PATH] = {};
-  if (context == nullptr || !GetModelFileName(name, MAX_PATH, context, kFontFileEntry)) return kDefaultFileName;
+  if (context == nullptr || !GetModelFileName(name, MAX_PATH, context, kFontFileEntry)) return pclscript::kFontSubstitutionFileName;
   const std::u16string fileName(name);
   return IsSafePathPart(fileName) ? fileName : std::u16string();
+}
+
+std::u16string FontSubstitutionFilePath(const ModelContext* context) {
+  const std::u16string name = FontSubstitutionFileName(context);
+  if (name.empty()) return {};
+  const ModelInfoBinding binding(context);
+  return pclscript::fontSubstitutionPath(binding.entry, binding.image, name);
 }
 
 }  // namespace uicore

@@ -95,4 +95,8 @@ std::vector<FontSubstitutionRecord> SelectFontSubstitutionsToStore(
 // "QVRXFN.DAT"; empty when the model names a path rather than a file.
 std::u16string FontSubstitutionFileName(const ModelContext* context);
 
+// The file's whole path in the user's folder of the model, where the
+// graphics driver looks for it; empty when there is none to be had.
+std::u16string FontSubstitutionFilePath(const ModelContext* context);
+
 }  // namespace uicore

@@ -124,10 +124,7 @@ BEGIN_MESSAGE_MAP(FinishingPage, CDocumentPageBase)
   ON_BN_CLICKED(IDC_COLLATE, OnCollate)
   ON_EN_CHANGE(IDC_COPIES, OnCopiesChange)
   ON_EN_KILLFOCUS(IDC_COPIES, OnCopiesKillFocus)
-  ON_CBN_SELCHANGE(IDC_SORT, OnSortChange)
-  ON_CBN_SELCHANGE(IDC_OUTPUT_BIN, OnOutputBinChange)
-  ON_CBN_SELCHANGE(IDC_STAPLE, OnStapleChange)
-  ON_CBN_SELCHANGE(IDC_PUNCH, OnPunchChange)
+  ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_SORT, IDC_PUNCH, OnComboChange)
   ON_BN_CLICKED(IDC_REVERSE_ORDER, OnReverseOrder)
   ON_BN_CLICKED(IDC_OPTION49, OnOption49)
   ON_BN_CLICKED(ID_HELP, OnHelpButton)
@@ -351,27 +348,16 @@ void FinishingPage::OnCopiesKillFocus() {
   if (shown != CString(formatted)) Refresh();
 }
 
-void FinishingPage::OnSortChange() {
+void FinishingPage::OnComboChange(UINT id) {
   if (m_refreshing) return;
-  PrivateOf(Working()).SetSortMode(static_cast<WORD>(m_sort.GetSelectedValue()));
-  Commit();
-}
-
-void FinishingPage::OnOutputBinChange() {
-  if (m_refreshing) return;
-  PrivateOf(Working()).SetOutputBin(static_cast<WORD>(m_outputBin.GetSelectedValue()));
-  Commit();
-}
-
-void FinishingPage::OnStapleChange() {
-  if (m_refreshing) return;
-  PrivateOf(Working()).SetFinisherMode(static_cast<WORD>(m_staple.GetSelectedValue()));
-  Commit();
-}
-
-void FinishingPage::OnPunchChange() {
-  if (m_refreshing) return;
-  PrivateOf(Working()).SetPunchMode(static_cast<WORD>(m_punch.GetSelectedValue()));
+  auto p = PrivateOf(Working());
+  switch (id) {
+    case IDC_SORT: p.SetSortMode(static_cast<WORD>(m_sort.GetSelectedValue())); break;
+    case IDC_OUTPUT_BIN: p.SetOutputBin(static_cast<WORD>(m_outputBin.GetSelectedValue())); break;
+    case IDC_STAPLE: p.SetFinisherMode(static_cast<WORD>(m_staple.GetSelectedValue())); break;
+    case IDC_PUNCH: p.SetPunchMode(static_cast<WORD>(m_punch.GetSelectedValue())); break;
+    default: return;
+  }
   Commit();
 }
 

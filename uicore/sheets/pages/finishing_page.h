@@ -33,10 +33,8 @@ class FinishingPage : public CDocumentPageBase {
   afx_msg void OnCollate();
   afx_msg void OnCopiesChange();
   afx_msg void OnCopiesKillFocus();
-  afx_msg void OnSortChange();
-  afx_msg void OnOutputBinChange();
-  afx_msg void OnStapleChange();
-  afx_msg void OnPunchChange();
+  // The sort, output tray, staple and punch combos.
+  afx_msg void OnComboChange(UINT id);
   afx_msg void OnReverseOrder();
   afx_msg void OnOption49();
   afx_msg void OnHelpButton();

@@ -332,6 +332,21 @@ BOOL JobTypePage::OnSetActive() {
 
 void JobTypePage::OnOK() {
   CDocumentPageBase::OnOK();
+  // The user's default settings are kept as a device mode in the clear:
+  // the password and the department code go only to the per-user store
+  // (sealed, when the user keeps the job settings), never into it.
+  if ((m_pContext->modeFlags & sheet_mode::kDocumentUserDefault) != 0) {
+    auto forget = [](WorkingDevmode* devmode) {
+      const auto p = PrivateOf(devmode);
+      p.SetSecurePassword({});
+      p.SetDeptCode({});
+    };
+    forget(Working());
+    DEVMODEW* out = m_pContext->outDevmode;
+    if (out != nullptr && out->dmSize == sizeof(DEVMODEW) && out->dmDriverExtra >= modeldata::kPrivateSize1100) {
+      forget(AsWorking(out));
+    }
+  }
   if (m_hWnd != nullptr) Refresh(true);
 }
 

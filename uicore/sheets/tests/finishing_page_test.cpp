@@ -198,5 +198,68 @@ TEST_F(JobProcessingDialogTest, OkKeepsTheChangesAndCancelGivesBackTheDeviceMode
   EXPECT_EQ(PrivateOf(&cancelled).CollateByDriver(), PrivateOf(&untouched).CollateByDriver());
 }
 
+TEST_F(JobProcessingDialogTest, MovingThePrinterToAPortTheCheckCannotReachClearsTheCheck) {
+  bool clearedAndLocked = false;
+  const WorkingDevmode out = RunDialog(
+      [&](HWND dialog) {
+        Click(dialog, IDC_PRIOR_CHECK);
+        ASSERT_EQ(IsDlgButtonChecked(dialog, IDC_PRIOR_CHECK), BST_CHECKED);
+        // The printer goes to a local port while the dialog is open.
+        HANDLE admin = nullptr;
+        PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+        ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(kSheetPrinterName), &admin, &all));
+        DWORD needed = 0;
+        GetPrinterW(admin, 2, nullptr, 0, &needed);
+        std::vector<BYTE> bytes(needed);
+        ASSERT_TRUE(GetPrinterW(admin, 2, bytes.data(), needed, &needed));
+        auto* info = reinterpret_cast<PRINTER_INFO_2W*>(bytes.data());
+        info->pPortName = const_cast<LPWSTR>(u"LPT1:");
+        ASSERT_TRUE(SetPrinterW(admin, 2, bytes.data(), 0)) << GetLastError();
+        ClosePrinter(admin);
+        SendMessageW(dialog, WM_SETTINGCHANGE, 0, 0);
+        clearedAndLocked = IsDlgButtonChecked(dialog, IDC_PRIOR_CHECK) == BST_UNCHECKED &&
+                           !IsWindowEnabled(GetDlgItem(dialog, IDC_PRIOR_CHECK));
+      },
+      IDOK);
+  EXPECT_TRUE(clearedAndLocked);
+  EXPECT_EQ(PrivateOf(&out).PriorPrintCheck(), 0);
+}
+
+}  // namespace
+}  // namespace uicore::testing
+
+namespace uicore::testing {
+namespace {
+
+class OptionalBinsTest : public SheetTest {
+ protected:
+  void SetUp() override {
+    SheetTest::SetUp();
+    InstallDriverSet(SampleVariant({{"set items=[25, 26, 27, 35, 36]", "set items=[25, 26, 27, 34, 35, 36]"}}));
+  }
+};
+
+TEST_F(OptionalBinsTest, AnOptionalTrayThatIsNotInstalledIsNotOffered) {
+  struct Row {
+    uint32_t tray3;  // installed value of the finisher's first tray (bin 257)
+    uint32_t tray4;  // and of its second (bin 513)
+    std::vector<DWORD_PTR> offered;
+  };
+  const Row rows[] = {{0, 1, {0, 513}}, {1, 0, {0, 257}}, {1, 1, {0, 257, 513}}};
+  for (const Row& row : rows) {
+    StoreInstalledUnits(printer(), {{og::kFinishers, 99, 0},
+                                    {og::kFinishers, 1, 0x30001},
+                                    {og::kOutputBins, 1, 1},
+                                    {og::kOutputBins, 3, row.tray3},
+                                    {og::kOutputBins, 4, row.tray4}});
+    SheetHarness sheet(Ui(), printer());
+    ASSERT_TRUE(sheet.Open());
+    sheet.Run([&](HWND window) {
+      EXPECT_EQ(ComboItems(GetDlgItem(ShowTab(window, kFinishingTab), IDC_OUTPUT_BIN)), row.offered);
+      PressOk(window);
+    });
+  }
+}
+
 }  // namespace
 }  // namespace uicore::testing

@@ -220,6 +220,37 @@ TEST_F(FontDialogsTest, ATableThatCannotBeReadOrSavedLeavesTheOldFileAsItWas) {
   }
 }
 
+// A model that offers both ways of sending TrueType text.
+class TrueTypeWaysTest : public FontDialogsTest {
+ protected:
+  void SetUp() override {
+    SheetTest::SetUp();
+    InstallDriverSet(SampleVariant({{"item 39 DeviceFonts\n  flags=0", "item 39 DeviceFonts\n  flags=0x3"}}));
+  }
+};
+
+TEST_F(TrueTypeWaysTest, TheRadiosSetTheLowBitsAndKeepTheOthers) {
+  struct Row {
+    int radio;
+    WORD low;
+  };
+  for (const Row& row : {Row{IDC_TT_CHOICE1, 1}, Row{IDC_TT_CHOICE2, 2}}) {
+    SCOPED_TRACE(row.radio);
+    const WorkingDevmode out = Run(
+        [&](HWND dialog) {
+          EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_TT_CHOICE1)));
+          EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_TT_CHOICE2)));
+          Click(dialog, IDC_TT_USE_TABLE);  // bit 3 goes along
+          Click(dialog, row.radio);
+          EXPECT_EQ(IsDlgButtonChecked(dialog, row.radio), BST_CHECKED);
+          Click(dialog, IDOK);
+        },
+        [](HWND) {});
+    EXPECT_EQ(PrivateOf(&out).TrueTypeMode() & 0x7, row.low);
+    EXPECT_EQ(PrivateOf(&out).TrueTypeMode() & 0x8, 0x8);
+  }
+}
+
 TEST(FontSubstitutionFaces, AFaceListedForSeveralCharacterSetsIsOneEntry) {
   auto listing = [](const char* face, uint8_t charSet) {
     FontSubstitutionRecord r;

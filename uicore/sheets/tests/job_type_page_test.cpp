@@ -146,6 +146,37 @@ TEST_F(JobTypePageTest, NamesAreLimitedInBytesAndNeverSplitACharacter) {
   EXPECT_EQ(PrivateOf(&sheet.Result()).JobName(), std::string(80, 'j'));
 }
 
+TEST_F(JobTypePageTest, TypingANameCountsAsAChangeOfTheSettings) {
+  // A changed setting is no longer the saved setting the document's
+  // device mode was made from.
+  WorkingDevmode document{};
+  {
+    SheetHarness first(Ui(), printer());
+    ASSERT_TRUE(first.Open());
+    first.Run([](HWND window) { PressOk(window); });
+    document = first.Result();
+  }
+  PrivateOf(&document).SetSavedSettingName("Office");
+  PrivateOf(&document).SetJobOptionFlags(0);  // no department code to ask about
+  struct Row {
+    int field;  // 0: nothing is typed
+    const char* marker;
+  };
+  for (const Row& row : {Row{0, "Office"}, Row{IDC_USER_NAME, ""}, Row{IDC_JOB_NAME, ""}}) {
+    SheetHarness sheet(Ui(), printer());
+    SheetHarness::Options options;
+    options.in = &document;
+    ASSERT_TRUE(sheet.Open(options));
+    sheet.Run([&](HWND window) {
+      HWND page = ShowTab(window, kJobTypeTab);
+      if (row.field != 0) TypeInto(page, row.field, u"Ann");
+      PressOk(window);
+    });
+    EXPECT_TRUE(sheet.Confirmed());
+    EXPECT_EQ(PrivateOf(&sheet.Result()).SavedSettingName(), row.marker) << row.field;
+  }
+}
+
 TEST_F(JobTypePageTest, NamesWithCharactersAJobHeaderCannotCarryAreRefused) {
   SheetHarness sheet(Ui(), printer());
   ASSERT_TRUE(sheet.Open());
@@ -219,6 +250,33 @@ TEST(JobTextChecks, TextsAreCheckedAgainstTheModelsRules) {
   for (const Row& row : rows) EXPECT_EQ(CheckJobText(row.text, row.rule), row.expected) << Narrow(row.text);
   EXPECT_TRUE(IsPlainJobName(u"Quarterly report 3"));
   for (const char16_t* name : {u"a/b", u"a:b", u"a\"b", u"tab\there"}) EXPECT_FALSE(IsPlainJobName(name)) << Narrow(name);
+}
+
+}  // namespace
+}  // namespace uicore::testing
+
+namespace uicore::testing {
+namespace {
+
+TEST_F(JobTypePageTest, TheUsersDefaultSettingsKeepNoSecretInTheirDeviceMode) {
+  SheetHarness defaults(Ui(), printer());
+  SheetHarness::Options options;
+  options.modeFlags = sheet_mode::kDocumentUserDefault;
+  ASSERT_TRUE(defaults.Open(options));
+  defaults.Run([&](HWND window) {
+    HWND page = ShowTab(window, kJobTypeTab);
+    ChooseSecurePrint(page, u"42");
+    TypeInto(page, GetDlgCtrlID(PasswordEdit(page)), u"86421357");
+    Click(page, IDC_SAVE_JOB_FIELDS);
+    PressOk(window);
+  });
+  ASSERT_TRUE(defaults.Confirmed());
+  const auto kept = PrivateOf(&defaults.Result());
+  EXPECT_EQ(kept.JobType(), 5);
+  EXPECT_EQ(kept.MailboxID(), "42");
+  EXPECT_EQ(kept.SecurePassword(), "") << "the defaults are stored in the clear";
+  EXPECT_EQ(kept.DeptCode(), "");
+  // The job's own sheet keeps them (the password test above).
 }
 
 }  // namespace
