@@ -2,6 +2,7 @@
 
 #include "paper_layout_page.h"
 #include "saved_settings_page.h"
+#include "watermark_overlay_page.h"
 
 #include <k9ptuirc/resource_ids.h>
 
@@ -36,6 +37,7 @@ CPropPage* MakeSheetPage(UINT templateId, UiContext* context) {
   switch (templateId) {
     case IDD_PAPER_LAYOUT: return new (std::nothrow) PaperLayoutPage(context);
     case IDD_SAVED_SETTINGS: return new (std::nothrow) CSavedSettingsPage(context);
+    case IDD_WATERMARK_OVERLAY: return new (std::nothrow) CWatermarkOverlayPage(context);
     default: return nullptr;
   }
 }
