@@ -15,7 +15,8 @@ namespace uicore {
 namespace {
 
 // The watermark and overlay page belongs to sheets whose mode flags ask
-// for it.
+// for it, and to those of a model that offers watermarks or overlays
+// (the same two bits of the device mode's feature flags).
 constexpr uint32_t kWatermarkModes = 0xC0000;
 
 }  // namespace
@@ -24,7 +25,10 @@ std::vector<UINT> SheetPageOrder(const UiContext* context) {
   if (context == nullptr) return {};
   if (context->sheetType == kDocumentSheet) {
     std::vector<UINT> pages = {IDD_PAPER_LAYOUT, IDD_FINISHING, IDD_JOB_TYPE, IDD_GRAPHICS};
-    if ((context->modeFlags & kWatermarkModes) != 0) pages.push_back(IDD_WATERMARK_OVERLAY);
+    if ((context->modeFlags & kWatermarkModes) != 0 ||
+        (PrivateOf(&context->workingDevmode).FeatureFlags2() & kWatermarkModes) != 0) {
+      pages.push_back(IDD_WATERMARK_OVERLAY);
+    }
     pages.push_back(IDD_SAVED_SETTINGS);
     pages.push_back(IDD_SUPPORT_INFO);
     return pages;
