@@ -376,8 +376,12 @@ void CWatermarkDialog::OnAngleChange() {
 void CWatermarkDialog::OnAngleKillFocus() {
   if (m_updating) return;
   const int tenths = m_current.angleTenths();
-  if (tenths < 0 || tenths > kMaxAngleTenths) m_current.SetAngleTenths(std::clamp(tenths, 0, kMaxAngleTenths));
-  Edited();
+  if (tenths < 0 || tenths > kMaxAngleTenths) {
+    m_current.SetAngleTenths(std::clamp(tenths, 0, kMaxAngleTenths));
+    Edited();
+  } else {
+    Refresh();  // the edit shows the angle in its plain form again
+  }
 }
 
 void CWatermarkDialog::ClampSizeAndAngle() {

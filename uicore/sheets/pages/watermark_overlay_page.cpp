@@ -68,7 +68,8 @@ BOOL CWatermarkOverlayPage::OnSetActive() {
 
 bool CWatermarkOverlayPage::GroupOffered(uint32_t featureBit, WORD feature) const {
   const auto p = PrivateOf(Working());
-  if ((p.FeatureFlags2() & featureBit) == 0 || !MayEditSettings(m_pContext)) return false;
+  // Without permission the page base leaves only the dialog buttons usable.
+  if ((p.FeatureFlags2() & featureBit) == 0) return false;
   return m_pContext->engine == nullptr || !m_pContext->engine->IsOptionBlocked(feature, 1);
 }
 

@@ -135,6 +135,37 @@ TEST_F(WatermarkListFileTest, TheRestrictionsOfThePrintModeDecideWhetherAnEntryI
       << "a framed watermark counts as the entry when frames cannot print";
 }
 
+void WriteFileW(const std::u16string& path, const Bytes& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+TEST_F(WatermarkListFileTest, ANewUserStartsFromTheShippedListCopiedOnceAndNeverOverAList) {
+  const std::u16string shipped = u"C:\\TEMP\\shipped.PWM";
+  const Bytes shippedBytes = BuildWatermarkList({Named("Shipped", 36)});
+  WriteFileW(shipped, shippedBytes);
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\TEMP\\user", nullptr));
+  const std::u16string user = u"C:\\TEMP\\user\\H5KDWM.PWM";
+  std::vector<WatermarkRecord> read = LoadWatermarkListFile(user, shipped);
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].name(), "Shipped") << "copied for the new user";
+
+  const Bytes own = BuildWatermarkList({Named("Mine", 36), Named("Also mine", 40)});
+  WriteFileW(user, own);
+  read = LoadWatermarkListFile(user, shipped);
+  ASSERT_EQ(read.size(), 2u) << "the user's own list is never replaced";
+  EXPECT_EQ(read[0].name(), "Mine");
+
+  // A folder that may not be made, and a shipped list that is missing:
+  // an empty list at once, no second try.
+  EXPECT_TRUE(LoadWatermarkListFile(u"C:\\WINDOWS\\nowhere\\H5KDWM.PWM", shipped).empty());
+  EXPECT_EQ(GetFileAttributesW(u"C:\\WINDOWS\\nowhere"), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(LoadWatermarkListFile(u"C:\\TEMP\\user\\other.PWM", u"C:\\TEMP\\missing.PWM").empty());
+}
+
 // Damaged copies of a good list and a good overlay file, each read as the
 // dialogs read them. Run under the sanitizers, nothing may fault.
 TEST_F(WatermarkListFileTest, ACorpusOfDamagedListsAndOverlaysReadsWithoutAFault) {

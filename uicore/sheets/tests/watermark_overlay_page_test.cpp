@@ -2,6 +2,7 @@
 // K9PTUI2K.DLL: a watermark edited, kept in the user's list and chosen; the
 // overlays of the user's folder listed, previewed and chosen; names that
 // would leave the folder refused.
+#include "overlay/overlay_file.h"
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
 #include "user_folder.h"
@@ -13,6 +14,10 @@
 #include <modeldata/private_devmode.h>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cstring>
 #include <filesystem>
@@ -223,7 +228,9 @@ TEST_F(WatermarkOverlayPageTest, AWatermarkEditedSavedInTheListAndChosen) {
 
 TEST_F(WatermarkOverlayPageTest, OverlaysOfTheUserAreListedPreviewedAndChosenForTheirPages) {
   const Bytes emf = RectangleEmf();
-  WriteUserFile(u"FORM.POL", OverlayFile(emf));
+  // FORM as the print processor writes an overlay it made from a job.
+  WriteUserFile(u"FORM.POL", emfprint::BuildOverlayFile({DMPAPER_A4, 2100, 2970, DMORIENT_PORTRAIT}, 0x80050001,
+                                                         emfprint::ByteSpan(emf.data(), emf.size())));
   WriteUserFile(u"letter.pol", OverlayFile(emf));
   // Listed but not drawable: its EMF is not one.
   Bytes garbage(400, 0x5A);
@@ -309,6 +316,87 @@ TEST_F(WatermarkOverlayPageTest, AnOverlayNameThatWouldLeaveTheFolderIsRefused) 
   EXPECT_EQ(answers, expected);
   EXPECT_EQ(PrivateOf(&out).OverlayFlags() & 0x3, 0x1u) << "make mode";
   EXPECT_EQ(PrivateOf(&out).OverlayMakeName(), "Letterhead");
+}
+
+// Sizes and angles left by the focus are brought into range; OK names an
+// unnamed watermark after its text; a name in another letter case is the
+// same entry; a list that cannot be written stays as the file has it.
+TEST_F(WatermarkOverlayPageTest, TheWatermarkDialogBoundsItsValuesAndKeepsTheListFileWhole) {
+  WatermarkRecord kept = DefaultWatermarkRecord(WatermarkOptions{}, "KEPT", "Arial");
+  kept.SetName("Kept");
+  WatermarkRecord other = DefaultWatermarkRecord(WatermarkOptions{}, "OTHER", "Arial");
+  other.SetName("Other");
+  const Bytes listFile = BuildWatermarkList({kept, other});
+  WriteUserFile(u"H5KDWM.PWM", listFile);
+
+  struct Typed {
+    int edit;
+    const char16_t* text;
+    const char16_t* shown;
+  };
+  const Typed typed[] = {{IDC_WM_SIZE, u"900", u"500"}, {IDC_WM_SIZE, u"5", u"8"}, {IDC_WM_ANGLE, u"400", u"360"},
+                         {IDC_WM_SIZE, u"72", u"72"}};
+  std::vector<std::u16string> shown;
+  std::vector<std::u16string> boxes;
+  std::vector<std::u16string> listAfterFailure;
+  int fontPoints = -1;
+  std::u16string fontShown;
+  const auto nested = [&](const WinplatModal& modal) -> BOOL {
+    if (modal.kind == WINPLAT_MODAL_CHOOSE_FONT) {
+      auto* request = static_cast<CHOOSEFONTW*>(modal.request);
+      request->lpLogFont->lfHeight = -(900 * 96 / 72);  // 900 points
+      fontPoints = 900;
+      return TRUE;
+    }
+    if (modal.kind != WINPLAT_MODAL_DIALOG || modal.templateId != IDD_WATERMARK) return TRUE;
+    HWND d = modal.window;
+    for (const Typed& t : typed) {
+      SetDlgItemTextW(d, t.edit, t.text);
+      EXPECT_TRUE(winplat_user_focus(GetDlgItem(d, t.edit)));
+      EXPECT_TRUE(winplat_user_focus(GetDlgItem(d, IDC_WM_TEXT)));
+      shown.push_back(Text(GetDlgItem(d, t.edit)));
+    }
+    // "kept" is the entry "Kept": replacing it is asked, and the write
+    // fails halfway (files may not grow past 100 bytes meanwhile).
+    SetDlgItemTextW(d, IDC_WM_NAME, u"kept");
+    winplat_clear_message_boxes();
+    winplat_queue_message_box_answer(IDYES);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{100, RLIM_INFINITY};
+    const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_TRUE(winplat_user_click(GetDlgItem(d, IDC_WM_SAVE)));
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    boxes = Boxes();
+    listAfterFailure = Items(GetDlgItem(d, IDC_WM_LIST));
+    // A size the font box gives beyond the range is bounded too.
+    fontPoints = 0;
+    EXPECT_TRUE(winplat_user_click(GetDlgItem(d, IDC_WM_FONT)));
+    fontShown = Text(GetDlgItem(d, IDC_WM_SIZE));
+    SetDlgItemTextW(d, IDC_WM_SIZE, u"72");
+    // OK without a name takes the text's.
+    SetDlgItemTextW(d, IDC_WM_NAME, u"");
+    SetDlgItemTextW(d, IDC_WM_TEXT, u"A TEXT THAT IS LONGER THAN THIRTY-ONE CHARACTERS");
+    EXPECT_TRUE(winplat_user_click(GetDlgItem(d, IDOK)));
+    return TRUE;
+  };
+  const WorkingDevmode out = RunPage(nullptr, [](HWND page) {
+    ASSERT_TRUE(winplat_user_click(GetDlgItem(page, IDC_WO_WATERMARK_ON)));
+  }, nested);
+  EXPECT_EQ(fontPoints, 900) << "the font box was asked";
+  EXPECT_EQ(fontShown, u"500") << "the font box's size is bounded";
+  const std::vector<std::u16string> expectedShown = {u"500", u"8", u"360", u"72"};
+  EXPECT_EQ(shown, expectedShown);
+  const std::vector<std::u16string> expectedBoxes = {
+      u"Watermarks: A watermark named \"kept\" already exists. Replace it?",
+      u"Watermarks: The list of watermarks cannot be written."};
+  EXPECT_EQ(boxes, expectedBoxes);
+  EXPECT_EQ(listAfterFailure, (std::vector<std::u16string>{u"Kept", u"Other"})) << "the list is the file's";
+  EXPECT_EQ(ReadUserFile(u"H5KDWM.PWM"), listFile) << "the file is as it was";
+  const WatermarkRecord chosen = WatermarkRecord::FromBytes(PrivateOf(&out).Watermark());
+  EXPECT_EQ(chosen.name(), "A TEXT THAT IS LONGER THAN THIR") << "its first 31 characters";
+  EXPECT_EQ(chosen.pointSize(), 72);
+  EXPECT_EQ(chosen.angleTenths(), 3600);
 }
 
 }  // namespace
