@@ -112,6 +112,24 @@ struct Gallery {
     pictured.insert(id);
   }
 
+  // The saved settings page names a setting only when the settings are
+  // not the printer's defaults: another paper is chosen first.
+  void name_a_setting(HWND window, int pageIndex) {
+    HWND page = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0));
+    if (!IsWindowEnabled(GetDlgItem(page, IDC_SAVED_SAVE))) {
+      SendMessageW(window, PSM_SETCURSEL, 0, 0);
+      HWND paperPage = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0));
+      HWND paper = paperPage != nullptr ? GetDlgItem(paperPage, IDC_PAPER_SIZE) : nullptr;
+      const int count = paper != nullptr ? static_cast<int>(SendMessageW(paper, CB_GETCOUNT, 0, 0)) : 0;
+      const int current = paper != nullptr ? static_cast<int>(SendMessageW(paper, CB_GETCURSEL, 0, 0)) : 0;
+      if (count > 1) winplat_user_choose(paper, (current + 1) % count, FALSE);
+      SendMessageW(window, PSM_SETCURSEL, pageIndex, 0);
+      page = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0));
+    }
+    HWND save = page != nullptr ? GetDlgItem(page, IDC_SAVED_SAVE) : nullptr;
+    if (save != nullptr && IsWindowEnabled(save)) winplat_user_click(save);
+  }
+
   void sheet(HWND window) {
     HWND tabs = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETTABCONTROL, 0, 0));
     const int count = tabs != nullptr ? static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0)) : 0;
@@ -122,6 +140,14 @@ struct Gallery {
       const WORD id = winplat_dialog_template_id(page);
       if (pages) take(window, id);
       open_nested_dialogs(page, id);
+      if (id == IDD_SAVED_SETTINGS) name_a_setting(window, i);
+      if (id == IDD_WATERMARK_OVERLAY) {
+        // Each check box opens its dialog; cancelled, it stays off.
+        for (int check : {IDC_WO_WATERMARK_ON, IDC_WO_OVERLAY_ON}) {
+          HWND control = GetDlgItem(page, check);
+          if (control != nullptr && IsWindowEnabled(control)) winplat_user_click(control);
+        }
+      }
       if (id != IDD_PAPER_LAYOUT) continue;
       for (int button : buttons) {
         HWND control = GetDlgItem(page, button);

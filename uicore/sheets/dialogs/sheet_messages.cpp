@@ -46,3 +46,17 @@ std::u16string FromAnsi(std::string_view text) {
 }
 
 }  // namespace uicore
+
+#include "prop_page.h"
+
+namespace uicore {
+
+void DisableWithoutPermission(HWND dialog, const UiContext* context) {
+  if (dialog == nullptr || context == nullptr || MayEditSettings(context)) return;
+  for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    const int id = ::GetDlgCtrlID(child);
+    if (id != IDOK && id != IDCANCEL && !StaysEnabledWithoutPermission(id)) ::EnableWindow(child, FALSE);
+  }
+}
+
+}  // namespace uicore

@@ -25,3 +25,11 @@ std::string ToAnsiField(const std::u16string& text, size_t bytes);
 std::u16string FromAnsi(std::string_view text);
 
 }  // namespace uicore
+
+namespace uicore {
+
+// A dialog of a sheet without permission: every control but those that
+// only show or open things is disabled.
+void DisableWithoutPermission(HWND dialog, const UiContext* context);
+
+}  // namespace uicore

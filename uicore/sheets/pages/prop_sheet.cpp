@@ -7,6 +7,7 @@
 #include "paper_layout_page.h"
 #include "saved_settings_page.h"
 #include "tray_paper_page.h"
+#include "watermark_overlay_page.h"
 
 #include <k9ptuirc/resource_ids.h>
 
@@ -19,7 +20,8 @@ namespace uicore {
 namespace {
 
 // The watermark and overlay page belongs to sheets whose mode flags ask
-// for it.
+// for it, and to those of a model that offers watermarks or overlays
+// (the same two bits of the device mode's feature flags).
 constexpr uint32_t kWatermarkModes = 0xC0000;
 
 }  // namespace
@@ -28,7 +30,10 @@ std::vector<UINT> SheetPageOrder(const UiContext* context) {
   if (context == nullptr) return {};
   if (context->sheetType == kDocumentSheet) {
     std::vector<UINT> pages = {IDD_PAPER_LAYOUT, IDD_FINISHING, IDD_JOB_TYPE, IDD_GRAPHICS};
-    if ((context->modeFlags & kWatermarkModes) != 0) pages.push_back(IDD_WATERMARK_OVERLAY);
+    if ((context->modeFlags & kWatermarkModes) != 0 ||
+        (PrivateOf(&context->workingDevmode).FeatureFlags2() & kWatermarkModes) != 0) {
+      pages.push_back(IDD_WATERMARK_OVERLAY);
+    }
     pages.push_back(IDD_SAVED_SETTINGS);
     pages.push_back(IDD_SUPPORT_INFO);
     return pages;
@@ -46,6 +51,7 @@ CPropPage* MakeSheetPage(UINT templateId, UiContext* context) {
     case IDD_FINISHING: return new (std::nothrow) FinishingPage(context);
     case IDD_JOB_TYPE: return new (std::nothrow) JobTypePage(context);
     case IDD_GRAPHICS: return new (std::nothrow) GraphicsPage(context);
+    case IDD_WATERMARK_OVERLAY: return new (std::nothrow) CWatermarkOverlayPage(context);
     default: return nullptr;
   }
 }

@@ -480,3 +480,63 @@ TEST_F(SavedSettingsPageTest, AReadOnlySourceOfTheOlderFormatIsImportedWithoutBe
 
 }  // namespace
 }  // namespace uicore::testing
+
+namespace uicore::testing {
+namespace {
+
+// What the name dialog says of each name typed, and whether OK can be
+// pressed at all.
+TEST_F(SavedSettingsPageTest, TheNameDialogRefusesEmptyReservedAndForbiddenNamesAndAsksBeforeReplacing) {
+  const WorkingDevmode in = Document(DMPAPER_A5, DMORIENT_PORTRAIT, 2);
+  RunPage(in, [](HWND page) { Click(page, IDC_SAVED_SAVE); }, {{u"Weekly", u"", true}});
+  struct Row {
+    const char16_t* name;
+    bool okEnabled;
+    const char16_t* box;  // "" none; the dialog stays open after a box
+  };
+  const Row rows[] = {
+      {u"   ", false, u""},
+      {u"printer defaults", true,
+       u"Saved Settings: Enter a name. The names of the printer defaults and of the current settings cannot be used."},
+      {u"CURRENT SETTINGS", true,
+       u"Saved Settings: Enter a name. The names of the printer defaults and of the current settings cannot be used."},
+      {u"a/b", true, u"Saved Settings: A name must not hold any of these characters: \\/:*?\"<>|"},
+      {u"weekly", true, u"Saved Settings: A saved setting named \"weekly\" already exists. Replace it?"},
+  };
+  std::vector<bool> enabled;
+  std::vector<std::u16string> boxes;
+  std::vector<bool> stayed;
+  SheetHarness sheet(Ui(), printer());
+  SheetHarness::Options options;
+  options.in = &in;
+  ASSERT_TRUE(sheet.Open(options));
+  sheet.SetNestedResponder([&](const WinplatModal& modal) -> BOOL {
+    if (modal.kind != WINPLAT_MODAL_DIALOG || modal.templateId != IDD_SAVED_SETTING_NAME) return TRUE;
+    for (const Row& row : rows) {
+      winplat_clear_message_boxes();
+      SetDlgItemTextW(modal.window, IDC_SETTING_NAME, row.name);
+      HWND ok = GetDlgItem(modal.window, IDOK);
+      enabled.push_back(IsWindowEnabled(ok) != FALSE);
+      if (IsWindowEnabled(ok)) winplat_user_click(ok);  // a replace question is answered No
+      const std::vector<std::u16string> shown = Boxes();
+      boxes.push_back(shown.empty() ? u"" : shown.back());
+      stayed.push_back(IsWindow(modal.window) && IsWindowVisible(modal.window));
+    }
+    return TRUE;  // left open: cancelled
+  });
+  sheet.Run([](HWND window) {
+    HWND page = SheetHarness::ShowPage(window, IDD_SAVED_SETTINGS);
+    ASSERT_NE(page, nullptr);
+    Click(page, IDC_SAVED_SAVE);
+  });
+  ASSERT_EQ(enabled.size(), std::size(rows));
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const std::string what(rows[i].name, rows[i].name + std::char_traits<char16_t>::length(rows[i].name));
+    EXPECT_EQ(enabled[i], rows[i].okEnabled) << what;
+    EXPECT_EQ(boxes[i], rows[i].box) << what;
+    EXPECT_TRUE(stayed[i]) << what << ": the dialog stays";
+  }
+}
+
+}  // namespace
+}  // namespace uicore::testing

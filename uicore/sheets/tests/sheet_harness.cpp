@@ -150,4 +150,6 @@ DWORD_PTR SheetHarness::SelectedData(HWND combo) {
 // thread-local blocks not taken as roots; the one block the loader keeps
 // only from there is named.
 extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:_dl_map_object_deps"; }
+// The loader's own table of thread-local blocks, grown when a run of many
+// tests has loaded enough modules, is kept the same way.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dl_map_object_deps\nleak:_dl_resize_dtv"; }
