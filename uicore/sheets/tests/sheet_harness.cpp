@@ -45,9 +45,12 @@ LONG_PTR SheetHarness::Callback(HANDLE sheet, UINT function, LPARAM lParam1, LPA
 }
 
 int SheetHarness::NoteMessage(void* context, HWND, const WCHAR* text, const WCHAR* caption, UINT) {
-  static_cast<SheetHarness*>(context)->messages_.push_back(std::u16string(caption ? caption : u"") + u": " +
-                                                           (text ? text : u""));
-  return IDOK;
+  auto* self = static_cast<SheetHarness*>(context);
+  self->messages_.push_back(std::u16string(caption ? caption : u"") + u": " + (text ? text : u""));
+  if (self->answers_.empty()) return IDOK;
+  const int answer = self->answers_.front();
+  self->answers_.erase(self->answers_.begin());
+  return answer;
 }
 
 BOOL SheetHarness::Open(const Options& options) {
@@ -85,7 +88,11 @@ BOOL SheetHarness::Open(const Options& options) {
 
 BOOL SheetHarness::Respond(void* context, const WinplatModal* modal) {
   auto* self = static_cast<SheetHarness*>(context);
-  if (modal->kind == WINPLAT_MODAL_PROPERTY_SHEET && modal->depth == 1 && self->user_ != nullptr) (*self->user_)(modal->window);
+  if (modal->kind == WINPLAT_MODAL_PROPERTY_SHEET && modal->depth == 1 && self->user_ != nullptr) {
+    (*self->user_)(modal->window);
+  } else if (modal->depth > 1 && self->dialogs_) {
+    self->dialogs_(modal);
+  }
   return TRUE;
 }
 
