@@ -2,6 +2,7 @@
 
 #include "device_options_page.h"
 #include "paper_layout_page.h"
+#include "support_info_page.h"
 #include "tray_paper_page.h"
 
 #include <k9ptuirc/resource_ids.h>
@@ -37,6 +38,7 @@ CPropPage* MakeSheetPage(UINT templateId, UiContext* context) {
   switch (templateId) {
     case IDD_PAPER_LAYOUT: return new (std::nothrow) PaperLayoutPage(context);
     case IDD_TRAY_PAPER: return new (std::nothrow) TrayPaperPage(context);
+    case IDD_SUPPORT_INFO: return new (std::nothrow) SupportInfoPage(context);
     case IDD_DEVICE_OPTIONS: return new (std::nothrow) DeviceOptionsPage(context);
     default: return nullptr;
   }

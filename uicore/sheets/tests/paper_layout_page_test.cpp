@@ -56,7 +56,7 @@ TEST_F(PaperLayoutPageTest, ChangesThroughTheControlsComeBackInTheCallersDeviceM
   SheetHarness::Options options;
   options.in = &in;
   ASSERT_TRUE(sheet.Open(options));
-  ASSERT_EQ(sheet.PageCount(), 1u) << "the paper page is the sheet's only page so far";
+  ASSERT_GE(sheet.PageCount(), 1u) << "the paper page comes first";
   sheet.Run([](HWND window) {
     HWND page = SheetHarness::CurrentPage(window);
     ASSERT_NE(page, nullptr);
