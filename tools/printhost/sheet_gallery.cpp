@@ -61,6 +61,29 @@ constexpr Template kTemplates[] = {
 constexpr int kDialogButtons[] = {IDC_CUSTOM_PAPERS,  IDC_COVER_SHEETS, IDC_DUPLEX_OPTIONS, IDC_LAYOUT_NUP,
                                   IDC_LAYOUT_BOOKLET, IDC_LAYOUT_FIT,   IDC_LAYOUT_ZOOM,    IDC_LAYOUT_POSTER};
 
+// Picks the item of a combo box that carries `data`, as a user would.
+void choose(HWND page, int control, DWORD_PTR data) {
+  HWND combo = GetDlgItem(page, control);
+  const int count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    if (static_cast<DWORD_PTR>(SendMessageW(combo, CB_GETITEMDATA, i, 0)) == data) {
+      winplat_user_choose(combo, i, FALSE);
+      return;
+    }
+  }
+}
+
+void show_units(HWND page) {
+  HWND trays = GetDlgItem(page, IDC_TRAY_COUNT);
+  if (IsWindowVisible(trays) && IsWindowEnabled(trays)) {
+    SendMessageW(trays, EM_SETSEL, 0, -1);
+    winplat_user_type(trays, u"4");
+  }
+  choose(page, IDC_GROUP5_TRAY, 1);
+  choose(page, IDC_FINISHER, 1);
+  choose(page, IDC_PUNCH_UNIT, 1);
+}
+
 struct Gallery {
   fs::path folder;
   std::set<WORD> pictured;
@@ -87,6 +110,10 @@ struct Gallery {
       HWND page = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0));
       if (page == nullptr) continue;
       const WORD id = winplat_dialog_template_id(page);
+      // The device picture with units installed: the feed cabinet, the
+      // large-capacity tray and the finisher with its punch kit (the
+      // sheet is cancelled, nothing is stored).
+      if (id == IDD_DEVICE_OPTIONS) show_units(page);
       take(window, id);
       if (id != IDD_PAPER_LAYOUT) continue;
       for (int button : kDialogButtons) {
@@ -105,6 +132,8 @@ BOOL respond(void* context, const WinplatModal* modal) {
     gallery->sheet(modal->window);
   } else if (modal->kind == WINPLAT_MODAL_DIALOG) {
     gallery->take(modal->window, modal->templateId);
+    // The user paper list opens the paper dialog of a new paper.
+    if (modal->templateId == IDD_CUSTOM_PAPER_LIST) winplat_user_click(GetDlgItem(modal->window, IDC_CPL_NEW));
   }
   return TRUE;  // everything is then cancelled
 }

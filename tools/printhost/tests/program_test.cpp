@@ -193,7 +193,7 @@ TEST_F(PrinthostProgram, TheGalleryPicturesEveryPageAndDialogItReaches) {
   if (!installed(machine)) GTEST_SKIP() << "the driver set is not built yet";
   Outcome r = run("sheet --machine " + machine + " --gallery gallery");
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  for (int id : {100, 1250, 1350, 1360, 1370}) {
+  for (int id : {100, 300, 900, 1000, 1050, 1200, 1250, 1350, 1360, 1370}) {
     EXPECT_NE(r.out.find("pictured " + std::to_string(id) + " "), std::string::npos) << id << "\n" << r.out;
     EXPECT_GT(png_size(dir_ / "gallery" / (std::to_string(id) + ".png")).first, 200u) << id;
   }
