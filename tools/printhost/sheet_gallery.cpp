@@ -55,6 +55,9 @@ constexpr Template kTemplates[] = {
     {IDD_COVER_SHEETS, "cover sheets dialog"}, {IDD_TRAY_PAPER, "tray paper page"},
     {IDD_USER_JOB_INFO, "job information prompt"}, {IDD_JOB_SPOOL_USER_PASSWORD, "box number prompt"},
     {IDD_DEPT_CODE, "department code prompt"}, {IDD_JOB_SPOOL_EXT, "combined prompt"},
+    // The support library's own dialogs, opened from the device options
+    // page (editing) and the support page (viewing).
+    {101, "support information editor"}, {102, "support information view"},
 };
 
 // The buttons of the paper page that open dialogs.
@@ -115,6 +118,8 @@ struct Gallery {
       // sheet is cancelled, nothing is stored).
       if (id == IDD_DEVICE_OPTIONS) show_units(page);
       take(window, id);
+      if (id == IDD_DEVICE_OPTIONS) winplat_user_click(GetDlgItem(page, IDC_SUPPORT_EDIT));
+      if (id == IDD_SUPPORT_INFO) winplat_user_click(GetDlgItem(page, IDC_SUPPORT_VIEW));
       if (id != IDD_PAPER_LAYOUT) continue;
       for (int button : kDialogButtons) {
         HWND control = GetDlgItem(page, button);
