@@ -417,3 +417,10 @@ TEST_F(PropertySheetsTest, TheDeviceSheetShowsTheDevicePagesThereAre) {
 
 }  // namespace
 }  // namespace pclui_test
+
+// The sheets load K9PTUI2K, whose class library keeps thread-local window
+// state; the leak checker's walk of a loaded module's thread-local blocks
+// can fault on this glibc. Leaks are still checked, with those blocks not
+// taken as roots.
+extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dl_map_object_deps\nleak:_dl_resize_dtv"; }

@@ -2,12 +2,14 @@
 // file, the other shows them with links the user can click.
 #pragma once
 
-#include "local_dialog.h"
+#include "local_dialog_ansi.h"
 #include "support_info_file.h"
 
 #include <hyperlink_static.h>
 
 namespace supportinfo {
+
+using restext::ansi::CLocalDialog;
 
 class SupportInfoEditDialog : public CLocalDialog {
  public:

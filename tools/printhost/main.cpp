@@ -16,3 +16,10 @@ int main(int argc, char** argv) {
   }
   return printhost::run_command(std::get<printhost::CommandLine>(parsed));
 }
+
+// The driver's libraries keep thread-local state, and the property sheet
+// reads the version resources of every driver file; the leak checker's
+// walk of loaded modules' thread-local blocks can fault on this glibc.
+// Leaks are still checked, with thread-local blocks not taken as roots.
+extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dl_map_object_deps"; }

@@ -56,6 +56,9 @@ constexpr Template kTemplates[] = {
     {IDD_COVER_SHEETS, "cover sheets dialog"}, {IDD_TRAY_PAPER, "tray paper page"},
     {IDD_USER_JOB_INFO, "job information prompt"}, {IDD_JOB_SPOOL_USER_PASSWORD, "box number prompt"},
     {IDD_DEPT_CODE, "department code prompt"}, {IDD_JOB_SPOOL_EXT, "combined prompt"},
+    // The support library's own dialogs, opened from the device options
+    // page (editing) and the support page (viewing).
+    {101, "support information editor"}, {102, "support information view"},
 };
 
 // The buttons of the paper page that open dialogs.
@@ -89,6 +92,28 @@ const ModelEdits kDuplexOptionsModel = {
     {"flags=0x2 option=1", "flags=0x1E option=1"},
     {"mode id=1 x1=2701 x2=0x5 x3=0 x4=0x3", "mode id=1 x1=2701 x2=0x5 x3=0 x4=0x103"},
 };
+// Picks the item of a combo box that carries `data`, as a user would.
+void choose(HWND page, int control, DWORD_PTR data) {
+  HWND combo = GetDlgItem(page, control);
+  const int count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    if (static_cast<DWORD_PTR>(SendMessageW(combo, CB_GETITEMDATA, i, 0)) == data) {
+      winplat_user_choose(combo, i, FALSE);
+      return;
+    }
+  }
+}
+
+void show_units(HWND page) {
+  HWND trays = GetDlgItem(page, IDC_TRAY_COUNT);
+  if (IsWindowVisible(trays) && IsWindowEnabled(trays)) {
+    SendMessageW(trays, EM_SETSEL, 0, -1);
+    winplat_user_type(trays, u"4");
+  }
+  choose(page, IDC_GROUP5_TRAY, 1);
+  choose(page, IDC_FINISHER, 1);
+  choose(page, IDC_PUNCH_UNIT, 1);
+}
 
 struct Gallery {
   fs::path folder;
@@ -138,6 +163,10 @@ struct Gallery {
       HWND page = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0));
       if (page == nullptr) continue;
       const WORD id = winplat_dialog_template_id(page);
+      // The device picture with units installed: the feed cabinet, the
+      // large-capacity tray and the finisher with its punch kit (the
+      // sheet is cancelled, nothing is stored).
+      if (id == IDD_DEVICE_OPTIONS) show_units(page);
       if (pages) take(window, id);
       open_nested_dialogs(page, id);
       if (id == IDD_SAVED_SETTINGS) name_a_setting(window, i);
@@ -148,6 +177,8 @@ struct Gallery {
           if (control != nullptr && IsWindowEnabled(control)) winplat_user_click(control);
         }
       }
+      if (id == IDD_DEVICE_OPTIONS) winplat_user_click(GetDlgItem(page, IDC_SUPPORT_EDIT));
+      if (id == IDD_SUPPORT_INFO) winplat_user_click(GetDlgItem(page, IDC_SUPPORT_VIEW));
       if (id != IDD_PAPER_LAYOUT) continue;
       for (int button : buttons) {
         HWND control = GetDlgItem(page, button);
@@ -166,6 +197,8 @@ BOOL respond(void* context, const WinplatModal* modal) {
   } else if (modal->kind == WINPLAT_MODAL_DIALOG) {
     gallery->take(modal->window, modal->templateId);
     open_nested_dialogs(modal->window, modal->templateId);
+    // The user paper list opens the paper dialog of a new paper.
+    if (modal->templateId == IDD_CUSTOM_PAPER_LIST) winplat_user_click(GetDlgItem(modal->window, IDC_CPL_NEW));
   }
   return TRUE;  // everything is then cancelled
 }

@@ -4,6 +4,7 @@
 #include "reader_fixture.h"
 
 #include "../mfc/local_dialog.h"
+#include "../mfc/local_dialog_ansi.h"
 
 #include <win/winplat.h>
 
@@ -122,6 +123,55 @@ TEST_F(LocalDialogTest, APageCarriesTheCachedTemplateInItsRecord) {
   EXPECT_EQ(dynamic->m_psp.dwFlags & PSP_DLGINDIRECT, 0u) << "no template id: no cached template";
   EXPECT_STREQ(dynamic->GetRuntimeClass()->m_lpszClassName, "CLocalPropertyPage");
   delete made;
+}
+
+}  // namespace
+}  // namespace restext
+
+namespace restext {
+namespace {
+
+using namespace restext::testing;
+
+class AnsiLocalDialogTest : public ResourceTextReaderTest {
+ protected:
+  void SetUp() override {
+    ResourceTextReaderTest::SetUp();
+    previous_ = AfxGetResourceHandle();
+    AfxSetResourceHandle(module_);
+  }
+  void TearDown() override {
+    winplat_set_modal_responder(nullptr, nullptr);
+    AfxSetResourceHandle(previous_);
+    ResourceTextReaderTest::TearDown();
+  }
+  HINSTANCE previous_ = nullptr;
+};
+
+TEST_F(AnsiLocalDialogTest, TheSingleByteBaseShowsTheTranslationAndGivesAnsiStrings) {
+  WriteTranslation();
+  ansi::CResourceTextReader builder(module_);
+  ASSERT_TRUE(builder.RebuildRcb());
+  for (const auto& [id, caption] : {std::pair<UINT, std::u16string>{IDD_STANDARD, u"Einfach, mit Komma"},
+                                    std::pair<UINT, std::u16string>{IDD_UNTRANSLATED, u"Untranslated"}}) {
+    ansi::CLocalDialog dialog(id, nullptr);
+    std::u16string shown;
+    winplat_set_modal_responder(
+        [](void* context, const WinplatModal* modal) -> BOOL {
+          WCHAR buffer[128] = {};
+          GetWindowTextW(modal->window, buffer, 128);
+          *static_cast<std::u16string*>(context) = buffer;
+          EndDialog(modal->window, IDOK);
+          return TRUE;
+        },
+        &shown);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(shown, caption) << id;
+  }
+  ansi::CLocalDialog dialog(IDD_STANDARD, nullptr);
+  std::string text;
+  EXPECT_EQ(dialog.LoadString(IDS_UMLAUT, text), 5);
+  EXPECT_EQ(text, "Gr\xFC\xDF" "e");
 }
 
 }  // namespace

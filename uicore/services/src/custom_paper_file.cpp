@@ -36,6 +36,7 @@ static_assert(kWord44 + 2 == kCustomPaperItemSize);
 }  // namespace item_at
 
 constexpr uint16_t kFileVersion = 1;
+constexpr uint16_t kFirstUserPaperIdInFile = 456;
 constexpr uint16_t kItemVersion = 1;
 
 }  // namespace
@@ -81,8 +82,18 @@ bool ParseCustomPaperFile(const uint8_t* data, size_t size, CustomPaperFile* out
   out->nextId = load_u16(data + at::kNextId);
   // Records of another record version are not papers this driver knows.
   if (load_u16(data + at::kItemVersion) != kItemVersion) return true;
-  out->items.resize(count);
-  for (size_t i = 0; i < count; ++i) DecodeCustomPaperItem(data + headerSize + i * itemSize, &out->items[i]);
+  // A record whose name runs past its field, whose id is not a user
+  // paper's or repeats an earlier one is no paper: it is left out.
+  out->items.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    CustomPaperItem item;
+    DecodeCustomPaperItem(data + headerSize + i * itemSize, &item);
+    const bool terminated = std::memchr(item.name, 0, kCustomPaperNameBytes) != nullptr;
+    const bool userId = static_cast<uint16_t>(item.paperId) >= kFirstUserPaperIdInFile;
+    bool repeated = false;
+    for (const CustomPaperItem& kept : out->items) repeated = repeated || kept.paperId == item.paperId;
+    if (terminated && userId && !repeated) out->items.push_back(item);
+  }
   return true;
 }
 

@@ -55,7 +55,8 @@ bool IsValidCustomPaperHeader(const uint8_t* header16);
 // Reads a whole file. false (nothing kept) for a bad header, records
 // smaller than 46 bytes, or a count that the file does not hold: a file
 // that lies about its size is no paper file. A valid header of record
-// version 0 gives no papers.
+// version 0 gives no papers. Records with an unterminated name, an id
+// below 456 or an id seen before are left out.
 bool ParseCustomPaperFile(const uint8_t* data, size_t size, CustomPaperFile* out);
 
 // The file bytes: the 32-byte header and count records of 46 bytes.

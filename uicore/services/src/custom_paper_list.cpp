@@ -106,6 +106,14 @@ int CCustomPaperList::Remove(int index) {
   return 1;
 }
 
+int CCustomPaperList::Replace(int index, const CustomPaperItem& item) {
+  if (index < 0 || static_cast<size_t>(index) >= items_.size()) return 0;
+  const int16_t id = items_[static_cast<size_t>(index)].paperId;
+  items_[static_cast<size_t>(index)] = item;
+  items_[static_cast<size_t>(index)].paperId = id;
+  return 1;
+}
+
 const CustomPaperItem* CCustomPaperList::FindByName(const WCHAR* name) const {
   if (name == nullptr) return nullptr;
   char ansi[kCustomPaperNameBytes] = {};

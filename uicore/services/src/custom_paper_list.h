@@ -47,6 +47,9 @@ class CCustomPaperList {
   int Add(const CustomPaperItem& item, WORD* id = nullptr);
   // Takes one paper out of the list (0 for a bad index).
   int Remove(int index);
+  // Puts `item` in the place of the paper at `index`, which keeps its id
+  // (0 for a bad index).
+  int Replace(int index, const CustomPaperItem& item);
   // Case-insensitive, on the name converted to ANSI (32 bytes).
   const CustomPaperItem* FindByName(const WCHAR* name) const;
   const CustomPaperItem* FindById(WORD id) const;

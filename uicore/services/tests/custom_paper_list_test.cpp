@@ -168,6 +168,11 @@ TEST_F(CustomPaperListTest, OlderAndDamagedFiles) {
       {"records smaller than the kept 46 bytes", join(header(32, 40, 1, 1, 1), record(40, "A", 460)), 0, 0},
       {"a header size past the end", patched(good, 6, 200), 0, 0},
       {"a header that is cut", std::vector<uint8_t>{'P', 'D', 'U', 'V', 1, 0}, 0, 0},
+      {"an unterminated name, a low id and a repeated id are left out",
+       join(join(join(join(header(32, 46, 1, 1, 4), record(46, "A", 460)), record(46, "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB", 461)),
+                 record(46, "C", 12)),
+            record(46, "D", 460)),
+       1, 1},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);

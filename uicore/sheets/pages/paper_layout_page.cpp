@@ -2,6 +2,10 @@
 
 #include "booklet_dialog.h"
 #include "constraint_engine.h"
+#include "constraint_tables.h"
+#include "custom_paper_dialogs.h"
+#include "paper_helpers.h"
+#include "user_paper_entries.h"
 #include "context_help.h"
 #include "cover_sheets_dialog.h"
 #include "decimal_text.h"
@@ -702,7 +706,36 @@ void PaperLayoutPage::NotAvailable(int buttonId) {
   ReportNotAvailable(m_hWnd, FunctionNameOf(::GetDlgItem(m_hWnd, buttonId)).c_str());
 }
 
-void PaperLayoutPage::OnCustomPapers() { NotAvailable(IDC_CUSTOM_PAPERS); }
+void PaperLayoutPage::OnCustomPapers() {
+  UiContext* ui = m_pContext;
+  WorkingDevmode* dm = Working();
+  CustomPaperListDialog dialog(ui, this);
+  dialog.SetCurrentPaper(static_cast<WORD>(dm->dm.dmPaperSize));
+  const INT_PTR answer = dialog.DoModal();
+  if (dialog.Changed()) {
+    // The engine offers the user's papers as the list now holds them.
+    if (ui->userPapers != nullptr && ui->paperList != nullptr) CopyUserPapers(*ui->paperList, ui->userPapers);
+    RegisterCustomPapers(&ui->modelContext, ui->engine, ui->userPapers);
+    RefreshCachedOptionLists(ui);
+    FillPaperList();
+  }
+  WORD paper = static_cast<WORD>(dm->dm.dmPaperSize);
+  if (answer == IDOK) {
+    paper = dialog.CurrentPaper();
+  } else if (paper < kFirstUserPaperId && !dialog.Changed()) {
+    return;
+  }
+  short width = 0;
+  short length = 0;
+  // A user paper that is gone gives way to the model's default paper.
+  if (paper >= kFirstUserPaperId && (ui->paperList == nullptr || !ui->paperList->GetSize(paper, &width, &length))) {
+    paper = GetDefaultPaperId(&ui->modelContext, ShowsMillimetres(dm) ? 1 : 0);
+  } else if (paper == 0) {
+    paper = GetDefaultPaperId(&ui->modelContext, ShowsMillimetres(dm) ? 1 : 0);
+  }
+  ChoosePaper(&ui->modelContext, ui->paperList, ui->hPrinter, paper, dm);
+  Commit(IDC_PAPER_SIZE, true);
+}
 
 void PaperLayoutPage::OnCoverSheets() {
   CoverSheetDialog dialog(m_pContext, this);

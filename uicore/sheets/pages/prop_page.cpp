@@ -284,11 +284,9 @@ INT_PTR CPropPage::LaunchUrlJumpDialog(int mode) {
   UrlJumpRequest request{};
   request.size = sizeof(request);
   request.mode = static_cast<uint32_t>(mode);
+  // The file is handed over as it is: a read-only file stays read-only
+  // (its edits then fail to save) rather than being unlocked to be viewed.
   WideToAnsi(request.path, ui->supportFile, static_cast<int>(sizeof(request.path)));
-  const DWORD attributes = GetFileAttributesW(ui->supportFile);
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-    SetFileAttributesW(ui->supportFile, attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
-  }
   HMODULE library = LoadLibraryBesideModule(ui->modelContext.module, kUrlJumpLibrary);
   if (library == nullptr) {
     ReportMissingModule(m_hWnd, kUrlJumpLibrary, FALSE);

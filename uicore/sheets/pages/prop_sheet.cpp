@@ -6,6 +6,7 @@
 #include "job_type_page.h"
 #include "paper_layout_page.h"
 #include "saved_settings_page.h"
+#include "support_info_page.h"
 #include "tray_paper_page.h"
 #include "watermark_overlay_page.h"
 
@@ -47,6 +48,7 @@ CPropPage* MakeSheetPage(UINT templateId, UiContext* context) {
     case IDD_PAPER_LAYOUT: return new (std::nothrow) PaperLayoutPage(context);
     case IDD_SAVED_SETTINGS: return new (std::nothrow) CSavedSettingsPage(context);
     case IDD_TRAY_PAPER: return new (std::nothrow) TrayPaperPage(context);
+    case IDD_SUPPORT_INFO: return new (std::nothrow) SupportInfoPage(context);
     case IDD_DEVICE_OPTIONS: return new (std::nothrow) DeviceOptionsPage(context);
     case IDD_FINISHING: return new (std::nothrow) FinishingPage(context);
     case IDD_JOB_TYPE: return new (std::nothrow) JobTypePage(context);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace uicore::testing {
@@ -163,6 +166,76 @@ TEST_F(DeviceOptionsPageTest, WithoutPermissionNothingIsWritten) {
   EXPECT_TRUE(StoredOptions().empty());
   EXPECT_TRUE(StoredValue(u"FormTrayEx").empty());
   EXPECT_TRUE(StoredValue(u"MetricCountry").empty());
+}
+
+TEST_F(DeviceOptionsPageTest, SupportInformationOpensTheLibrarysEditorOnTheFileAsItIs) {
+  // A read-only support file: shown for editing, but not unlocked.
+  const std::u16string file = std::u16string(kDriverDir) + u"K9PTSI.INI";
+  ASSERT_TRUE(WritePrivateProfileStringW(u"UrlTitle1", u"LINE1", u"Help desk", file.c_str()));
+  ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+  std::vector<WORD> opened;
+  std::u16string shown;
+  SheetHarness sheet(Ui(), printer());
+  SheetHarness::Options options;
+  options.sheetType = kDeviceSheet;
+  ASSERT_TRUE(sheet.Open(options));
+  sheet.OnDialog([&](const WinplatModal* modal) {
+    opened.push_back(modal->templateId);
+    WCHAR text[64] = {};
+    GetWindowTextW(GetDlgItem(modal->window, 1000), text, 64);
+    shown = text;
+  });
+  sheet.Run([](HWND window) {
+    HWND page = ShowPage(window, IDD_DEVICE_OPTIONS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(winplat_user_click(GetDlgItem(page, IDC_SUPPORT_EDIT)));
+  });
+  EXPECT_EQ(opened, std::vector<WORD>{101}) << "the support library's editor";
+  EXPECT_EQ(shown, u"Help desk");
+  EXPECT_NE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+}
+
+}  // namespace
+}  // namespace uicore::testing
+
+namespace uicore::testing {
+namespace {
+
+// The sample model that also keeps the printer's answer to an empty tray:
+// driver flag 0x20.
+std::vector<uint8_t> SampleWithChangeTray() {
+  std::ifstream in(std::string(WINPLAT_SOURCE_DIR) + "/resources/models/k9pt75c.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string d = text.str();
+  const size_t at = d.find("item 79 DriverFlags\n  d0=0x4B");
+  EXPECT_NE(at, std::string::npos);
+  d.replace(at, std::strlen("item 79 DriverFlags\n  d0=0x4B"), "item 79 DriverFlags\n  d0=0x6B");
+  return CompiledModel(d);
+}
+
+class ChangeTrayTest : public DeviceSheetTest {
+ protected:
+  void SetUp() override {
+    DeviceSheetTest::SetUp();
+    Install(u"LPT1:", SampleWithChangeTray());
+  }
+};
+
+TEST_F(ChangeTrayTest, TheChoiceStoredIsTheItemsValueNotItsPlace) {
+  // "Use another tray" (1) is listed first, "stop and wait" (0) second.
+  for (DWORD_PTR choice : {DWORD_PTR{0}, DWORD_PTR{1}}) {
+    RunDeviceSheet([choice](HWND sheet) {
+      HWND page = ShowPage(sheet, IDD_DEVICE_OPTIONS);
+      ASSERT_NE(page, nullptr);
+      HWND combo = GetDlgItem(page, IDC_CHANGE_TRAY);
+      ASSERT_TRUE(IsWindowVisible(combo));
+      EXPECT_EQ(SheetHarness::ItemWithData(combo, 1), 0);
+      Choose(page, IDC_CHANGE_TRAY, choice);
+      PressOk(sheet);
+    });
+    EXPECT_EQ(StoredValue(u"ChangePaperTray"), (std::vector<uint8_t>{static_cast<uint8_t>(choice)})) << choice;
+  }
 }
 
 }  // namespace

@@ -49,9 +49,12 @@ LONG_PTR SheetHarness::Callback(HANDLE sheet, UINT function, LPARAM lParam1, LPA
 }
 
 int SheetHarness::NoteMessage(void* context, HWND, const WCHAR* text, const WCHAR* caption, UINT) {
-  static_cast<SheetHarness*>(context)->messages_.push_back(std::u16string(caption ? caption : u"") + u": " +
-                                                           (text ? text : u""));
-  return IDOK;
+  auto* self = static_cast<SheetHarness*>(context);
+  self->messages_.push_back(std::u16string(caption ? caption : u"") + u": " + (text ? text : u""));
+  if (self->answers_.empty()) return IDOK;
+  const int answer = self->answers_.front();
+  self->answers_.erase(self->answers_.begin());
+  return answer;
 }
 
 BOOL SheetHarness::Open(const Options& options) {
@@ -95,6 +98,10 @@ BOOL SheetHarness::Respond(void* context, const WinplatModal* modal) {
   }
   if (modal->kind == WINPLAT_MODAL_DIALOG && self->dialogUser_) {
     self->dialogUser_(modal->window, modal->templateId);
+    return TRUE;
+  }
+  if (modal->depth > 1 && self->dialogs_) {
+    self->dialogs_(modal);
     return TRUE;
   }
   if (self->nested_) return self->nested_(*modal);

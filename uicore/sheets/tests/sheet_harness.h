@@ -57,6 +57,11 @@ class SheetHarness {
   // The message boxes shown while the harness lived ("caption: text").
   const std::vector<std::u16string>& Messages() const { return messages_; }
 
+  // Acts on the dialogs the sheet's pages open (depth 2 and deeper).
+  void OnDialog(std::function<void(const WinplatModal* modal)> handler) { dialogs_ = std::move(handler); }
+  // The answers the next message boxes get, in order (then IDOK).
+  void QueueAnswer(int answer) { answers_.push_back(answer); }
+
   static HWND CurrentPage(HWND sheet);
   // The index of the item of a combo box or list whose data is `data`; -1.
   static int ItemWithData(HWND combo, DWORD_PTR data);
@@ -81,6 +86,8 @@ class SheetHarness {
   std::function<BOOL(const WinplatModal&)> nested_;
   std::function<void(HWND, WORD)> dialogUser_;
   std::vector<std::u16string> messages_;
+  std::function<void(const WinplatModal*)> dialogs_;
+  std::vector<int> answers_;
 };
 
 }  // namespace uicore::testing

@@ -228,7 +228,9 @@ TEST_F(DeviceQueryOptionsTest, SetUpTakesTheDevicesAnswers) {
   winplat::testing::SnmpAgentConfig config;
   config.community = "probe";
   // A hard disk, five inputs (the bypass tray among them) and 1 GB.
-  winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.1.1.0", "octet_str", "K9PT 75C");
+  // The model's alias (a value of one word: the agent's configuration
+  // takes no blanks in it).
+  winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.1.1.0", "octet_str", "K9PT75C");
   winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.25.3.6.1.2.1", "integer", "3");
   for (int input = 1; input <= 5; ++input) {
     winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.43.8.2.1.2.1." + std::to_string(input), "integer",
