@@ -4,6 +4,7 @@
 
 #include <modeldata/private_devmode.h>
 
+#include <win/comctl.h>
 #include <win/winplat.h>
 
 #include <gtest/gtest.h>
@@ -161,6 +162,23 @@ std::u16string LayoutDialogTest::Text(HWND dialog, int id) {
   WCHAR text[256] = {};
   GetDlgItemTextW(dialog, id, text, 256);
   return text;
+}
+
+std::u16string LayoutDialogTest::ToolTip(HWND dialog, int id) {
+  for (HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); tip != nullptr;
+       tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) {
+    if (GetWindow(tip, GW_OWNER) != dialog && GetParent(tip) != dialog) continue;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND;
+    tool.hwnd = dialog;
+    tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(dialog, id));
+    WCHAR text[80] = {};
+    tool.lpszText = text;
+    SendMessageW(tip, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
+    return text;
+  }
+  return {};
 }
 
 std::vector<std::string> LayoutDialogTest::Differences(const WorkingDevmode& a, const WorkingDevmode& b) {

@@ -59,6 +59,8 @@ class LayoutDialogTest : public SheetTest {
   static void Paste(HWND dialog, int id, const char16_t* text);
   static void Focus(HWND dialog, int id);
   static std::u16string Text(HWND dialog, int id);
+  // What the dialog's tool tip says for a control ("" without a tip).
+  static std::u16string ToolTip(HWND dialog, int id);
   static bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
   static bool Visible(HWND dialog, int id) { return IsWindowVisible(GetDlgItem(dialog, id)) != FALSE; }
   static bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }

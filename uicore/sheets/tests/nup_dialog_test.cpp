@@ -72,6 +72,16 @@ TEST_F(NupDialogTest, TwoPagesOfferTwoOrdersAndTheCaptionsFollowTheCount) {
   });
 }
 
+TEST_F(NupDialogTest, ToolTipsNameTheCountsAndTheOrdersOfTheCurrentCount) {
+  Run(nullptr, IDC_LAYOUT_NUP, [](HWND dialog) {
+    Click(dialog, IDC_NUP_4);
+    EXPECT_EQ(ToolTip(dialog, IDC_NUP_4), u"4 Pages per Sheet");
+    EXPECT_EQ(ToolTip(dialog, IDC_NUP_ORDER1), u"Down, then Across");
+    EXPECT_EQ(ToolTip(dialog, IDC_NUP_ORDER2), u"Down, then Across from the Right");
+    EXPECT_EQ(ToolTip(dialog, IDC_NUP_ORDER3), u"Across from the Right, then Down");
+  });
+}
+
 TEST_F(NupDialogTest, FrameAndChoiceAreStored) {
   const DialogRun run = Run(nullptr, IDC_LAYOUT_NUP, [](HWND dialog) {
     Choose(dialog, IDC_NUP_BORDER, 1);

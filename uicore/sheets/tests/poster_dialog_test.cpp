@@ -59,6 +59,8 @@ TEST_F(PosterDialogTest, GridsComeBackAsClickedAndTheTwoTileGridFollowsTheOrient
   for (const Row& row : rows) {
     const WorkingDevmode in = WithGrid(2, 2, row.orientation);
     const DialogRun run = Run(&in, IDC_LAYOUT_POSTER, [&](HWND dialog) {
+      EXPECT_EQ(ToolTip(dialog, IDC_POSTER_2), row.orientation == DMORIENT_PORTRAIT ? u"1 x 2 Sheets" : u"2 x 1 Sheets")
+          << row.what;
       Click(dialog, row.radio);
       EXPECT_TRUE(Checked(dialog, row.radio)) << row.what;
       Click(dialog, IDOK);
