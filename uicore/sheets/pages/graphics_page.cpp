@@ -198,6 +198,10 @@ void GraphicsPage::LayOutRows() {
     const int height = bottom - top;
     running += (row.iconCombo ? std::max(kIconRowHeight, height) : height) + kRowGap;
   }
+  // The TrueType button keeps its place under the rows unless they reach
+  // down to it.
+  const CRect button = ControlRect(m_hWnd, IDC_TRUETYPE);
+  if (running > button.top) MoveControlTo(m_hWnd, IDC_TRUETYPE, button.left, running);
 }
 
 CIconComboBox* GraphicsPage::OfferedQualityModeCombo() {

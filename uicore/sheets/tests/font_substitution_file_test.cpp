@@ -4,6 +4,8 @@
 #include "helper_models.h"
 #include "model_fixture.h"
 
+#include "binding/user_data_folder.h"
+
 #include <modeldata/le.h>
 
 #include <win/windows.h>
@@ -155,6 +157,25 @@ item 7 ModuleList
   module id=9 kind=4 name="..\\X.DAT"
 end
 )"))), u"") << "a name that leads out of the folder is refused";
+}
+
+}  // namespace
+}  // namespace uicore::testing
+
+namespace uicore::testing {
+namespace {
+
+TEST_F(FontSubstitutionFileOnDisk, TheUsersFolderIsMadeWhenItIsMissingAndNowhereElse) {
+  const std::u16string base = pclscript::ProfileDataFolder();
+  const std::u16string path = base + u"K9PT Maker\\K9PT Model\\PCLXL\\QVRXFN.DAT";
+  const FontSubstitutionRecord records[] = {Record("DejaVu Serif", "Courier New")};
+  ASSERT_EQ(WriteFontSubstitutionFile(path, records), 1);
+  std::vector<FontSubstitutionRecord> read;
+  EXPECT_EQ(ReadFontSubstitutionTable(path, &read), FontFileRead::kRead);
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].DeviceFont(), "Courier New");
+  EXPECT_EQ(ReadFontSubstitutionTable(base + u"Nobody\\QVRXFN.DAT", &read), FontFileRead::kMissing);
+  EXPECT_EQ(WriteFontSubstitutionFile(u"C:\\Elsewhere\\QVRXFN.DAT", records), 0) << "only the user's own folders are made";
 }
 
 }  // namespace
