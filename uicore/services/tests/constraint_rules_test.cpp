@@ -361,6 +361,27 @@ item 95 ConstraintPairs
 end
 )";
 
+// A booklet record that does not ask for short-edge duplex binds booklets
+// on the long edge, whatever the device mode asked for (the sample asks
+// for the short edge: see SampleModelRules).
+TEST_F(ConstraintRulesTest, ABookletRecordWithoutShortEdgeBindsOnTheLongEdge) {
+  InstallDescription(ReplaceItem(SampleDescription(), 29, "item 29 BookletSupport\n  d0=1 d4=0x3 d48=1\nend"));
+  std::vector<RuleCase> cases;
+  for (short asked : {DMDUP_SIMPLEX, DMDUP_HORIZONTAL}) {
+    cases.push_back({asked == DMDUP_SIMPLEX ? "booklet 213 -> duplex, asked simplex" : "booklet 213 -> duplex, asked short edge",
+                     [asked](WorkingDevmode* d) {
+                       d->dm.dmPaperSize = 9;
+                       P(d).SetLayoutMode(2);
+                       d->dm.dmDuplex = asked;
+                     },
+                     [](const WorkingDevmode& d) {
+                       EXPECT_EQ(P(d).LayoutMode(), 2);
+                       EXPECT_EQ(d.dm.dmDuplex, DMDUP_VERTICAL);
+                     }});
+  }
+  Run(cases);
+}
+
 TEST_F(ConstraintRulesTest, RulesThatTradeTwoSettingsStopAtThePassBound) {
   InstallDescription(kTradingModel);
   auto before = Defaults();
