@@ -5,28 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace broker::testing {
 
 namespace fs = std::filesystem;
-
-std::string sampleModel() {
-  std::ifstream in(fs::path(WINPLAT_SOURCE_DIR) / "resources" / "models" / "k9pt75c.txt", std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string withItem(std::string description, int id, const std::string& item) {
-  const std::string head = "\nitem " + std::to_string(id) + " ";
-  size_t begin = description.find(head);
-  if (begin == std::string::npos) return description + "\n" + item + "\n";
-  ++begin;
-  const size_t end = description.find("\nend", begin) + 4;
-  description.replace(begin, end - begin, item);
-  return description;
-}
 
 // From Windows 6.0 on the driver starts the broker as the console user.
 void BrokerPrintTest::Configure(WinplatMachineOptions& options) {

@@ -51,7 +51,7 @@ class PriorCheckJobTest : public testing::BrokerPrintTest {
     BrokerPrintTest::SetUp();
     installFiles({"QVRXAC32.DLL", "QVRXPC32.DLL", "QVRXDC32.DLL"});
     ASSERT_TRUE(winplat_spooler_add_tcpip_port(kPort, u"127.0.0.1"));
-    install(testing::sampleModel(), kPort);
+    install(winplat::testing::sample_description(), kPort);
     winplat::testing::set_machine_dword("SOFTWARE\\Corvane\\DeviceQuery", "SnmpTimeout", 300);
   }
   void TearDown() override {

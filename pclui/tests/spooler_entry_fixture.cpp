@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -25,14 +24,6 @@ const char* const kDriverSetFiles[] = {
 };
 
 }  // namespace
-
-std::string SampleModelText(const std::string& name) {
-  std::ifstream file(fs::path(WINPLAT_SOURCE_DIR) / "resources" / "models" / name);
-  EXPECT_TRUE(file) << "no sample model description " << name;
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::vector<BYTE> CompileModel(const std::string& description) {
   modelgen::Result result = modelgen::compile(description, "test model");

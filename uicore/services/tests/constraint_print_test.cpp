@@ -26,7 +26,7 @@ class ConstraintPrintTest : public winplat::testing::MachineTest {
   void SetUp() override {
     MachineTest::SetUp();
     for (const char* file : {"K9PTGC2K.DLL", "K9PTSP.DLL", "K9PTUI2K.DLL"}) machine().install_driver_file(file);
-    const std::vector<uint8_t> model = CompileModel(SampleDescription());
+    const std::vector<uint8_t> model = CompileModel(sample_description());
     std::ofstream(machine().driver_dir() / "K9PT75C.DAT", std::ios::binary)
         .write(reinterpret_cast<const char*>(model.data()), static_cast<std::streamsize>(model.size()));
     std::ofstream(machine().driver_dir() / "K9PTUC2K.DLL") << "not built";

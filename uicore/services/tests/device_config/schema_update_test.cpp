@@ -7,6 +7,7 @@
 #include "installed_option_store.h"
 #include "printer_options_setup.h"
 
+#include "testing/sample_models.h"
 #include "testing/snmpagent/printer_agent.h"
 
 #include <uicore/event_exports.h>
@@ -18,7 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,10 +32,7 @@ constexpr char16_t kDeviceName[] = u"\\Printer.LQMDeviceOptions.General.DeviceNa
 // large-capacity feeder (a tray of kind 5), the staple finisher FS-1 with
 // its optional punch kit, an optional hard disk.
 std::string schemaModel() {
-  std::ifstream in(std::filesystem::path(WINPLAT_SOURCE_DIR) / "resources" / "models" / "k9pt75c.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string model = text.str();
+  std::string model = winplat::testing::sample_description("k9pt75c.txt");
   const std::string list = "item 7 ModuleList\n";
   model.insert(model.find(list) + list.size(),
                "  module id=250 kind=4 name=\"SCHEMA.INI\"\n  module id=251 kind=1 name=\"FAKESCHM.DLL\"\n");
