@@ -49,28 +49,6 @@ UINT dialog_code(DWORD style) {
   }
 }
 
-// The radio buttons of the group this one is in (WS_GROUP starts a group).
-std::vector<HWND> group_of(HWND button) {
-  WindowPtr w = window_of(button);
-  WindowPtr parent = w ? parent_of(*w) : nullptr;
-  if (!parent) return {button};
-  const auto& siblings = parent->children;
-  auto self = std::find(siblings.begin(), siblings.end(), button);
-  auto start = self;
-  while (start != siblings.begin()) {
-    WindowPtr s = window_of(*start);
-    if (s && (s->style & WS_GROUP) != 0) break;
-    --start;
-  }
-  auto end = self + 1;
-  while (end != siblings.end()) {
-    WindowPtr e = window_of(*end);
-    if (e && (e->style & WS_GROUP) != 0) break;
-    ++end;
-  }
-  return std::vector<HWND>(start, end);
-}
-
 void set_check(HWND window, Window& w, ButtonState& state, UINT check) {
   UINT kind = kind_of(w.style);
   if (!is_check(kind) && !is_radio(kind)) return;
