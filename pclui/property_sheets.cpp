@@ -136,6 +136,20 @@ LONG documentResult(PROPSHEETUI_INFO* info, SpoolerSessionContext* session,
   return 1;
 }
 
+// The calls after INIT, which both sheets answer alike but for the result:
+// `setResult(session)` takes that.
+template <typename SetResult>
+LONG laterReason(PROPSHEETUI_INFO* info, LPARAM lParam, LPWSTR printerName, SetResult&& setResult) {
+  SpoolerSessionContext* session = SessionFromUserData(info->UserData);
+  if (session == nullptr) return fail(ERROR_INVALID_PARAMETER);
+  switch (info->Reason) {
+    case PROPSHEETUI_REASON_GET_INFO_HEADER: return infoHeader(lParam, printerName);
+    case PROPSHEETUI_REASON_DESTROY: return destroySheet(info, session);
+    case PROPSHEETUI_REASON_SET_RESULT: return setResult(session);
+    default: return fail(ERROR_NOT_SUPPORTED);
+  }
+}
+
 }  // namespace
 
 LONG DocumentPropertySheets(PROPSHEETUI_INFO* info, LPARAM lParam) {
@@ -151,14 +165,8 @@ LONG DocumentPropertySheets(PROPSHEETUI_INFO* info, LPARAM lParam) {
                                                    uicore::kDocumentSheet, header->pdmIn);
     return openSheet(info, session, request);
   }
-  SpoolerSessionContext* session = SessionFromUserData(info->UserData);
-  if (session == nullptr) return fail(ERROR_INVALID_PARAMETER);
-  switch (info->Reason) {
-    case PROPSHEETUI_REASON_GET_INFO_HEADER: return infoHeader(lParam, header->pszPrinterName);
-    case PROPSHEETUI_REASON_DESTROY: return destroySheet(info, session);
-    case PROPSHEETUI_REASON_SET_RESULT: return documentResult(info, session, *header, lParam);
-    default: return fail(ERROR_NOT_SUPPORTED);
-  }
+  return laterReason(info, lParam, header->pszPrinterName,
+                     [&](SpoolerSessionContext* session) { return documentResult(info, session, *header, lParam); });
 }
 
 LONG DevicePropertySheets(PROPSHEETUI_INFO* info, LPARAM lParam) {
@@ -173,19 +181,12 @@ LONG DevicePropertySheets(PROPSHEETUI_INFO* info, LPARAM lParam) {
         makeRequest(info, session, header->pszPrinterName, header, header->flags, uicore::kDeviceSheet, nullptr);
     return openSheet(info, session, request);
   }
-  SpoolerSessionContext* session = SessionFromUserData(info->UserData);
-  if (session == nullptr) return fail(ERROR_INVALID_PARAMETER);
-  switch (info->Reason) {
-    case PROPSHEETUI_REASON_GET_INFO_HEADER: return infoHeader(lParam, header->pszPrinterName);
-    case PROPSHEETUI_REASON_DESTROY: return destroySheet(info, session);
-    case PROPSHEETUI_REASON_SET_RESULT: {
-      const auto* result = reinterpret_cast<const SETRESULT_INFO*>(lParam);
-      if (result == nullptr) return fail(ERROR_INVALID_PARAMETER);
-      info->Result = static_cast<ULONG_PTR>(result->Result);
-      return 1;
-    }
-    default: return fail(ERROR_NOT_SUPPORTED);
-  }
+  return laterReason(info, lParam, header->pszPrinterName, [&](SpoolerSessionContext*) -> LONG {
+    const auto* result = reinterpret_cast<const SETRESULT_INFO*>(lParam);
+    if (result == nullptr) return fail(ERROR_INVALID_PARAMETER);
+    info->Result = static_cast<ULONG_PTR>(result->Result);
+    return 1;
+  });
 }
 
 }  // namespace pclui

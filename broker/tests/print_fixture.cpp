@@ -1,32 +1,16 @@
 #include "print_fixture.h"
 
+#include "testing/printer_setup.h"
+
 #include <modelgen.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace broker::testing {
 
 namespace fs = std::filesystem;
-
-std::string sampleModel() {
-  std::ifstream in(fs::path(WINPLAT_SOURCE_DIR) / "resources" / "models" / "k9pt75c.txt", std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string withItem(std::string description, int id, const std::string& item) {
-  const std::string head = "\nitem " + std::to_string(id) + " ";
-  size_t begin = description.find(head);
-  if (begin == std::string::npos) return description + "\n" + item + "\n";
-  ++begin;
-  const size_t end = description.find("\nend", begin) + 4;
-  description.replace(begin, end - begin, item);
-  return description;
-}
 
 // From Windows 6.0 on the driver starts the broker as the console user.
 void BrokerPrintTest::Configure(WinplatMachineOptions& options) {
@@ -59,23 +43,13 @@ void BrokerPrintTest::install(const std::string& description, const char16_t* po
   ASSERT_TRUE(model.ok()) << model.error;
   std::ofstream(machine().driver_dir() / "PROMPT.DAT", std::ios::binary)
       .write(reinterpret_cast<const char*>(model.bytes.data()), static_cast<std::streamsize>(model.bytes.size()));
-  DRIVER_INFO_3W driver{};
-  driver.cVersion = 3;
-  driver.pName = const_cast<LPWSTR>(u"Prompt XL");
-  driver.pEnvironment = const_cast<LPWSTR>(u"Windows NT x86");
-  driver.pDriverPath = const_cast<LPWSTR>(u"K9PTGC2K.DLL");
-  driver.pDataFile = const_cast<LPWSTR>(u"PROMPT.DAT");
-  driver.pConfigFile = const_cast<LPWSTR>(u"K9PTSP.DLL");
-  driver.pDefaultDataType = const_cast<LPWSTR>(u"RAW");
-  ASSERT_TRUE(AddPrinterDriverW(nullptr, 3, reinterpret_cast<BYTE*>(&driver))) << GetLastError();
-  PRINTER_INFO_2W info{};
-  info.pPrinterName = const_cast<LPWSTR>(kPrinter);
-  info.pPortName = const_cast<LPWSTR>(port);
-  info.pDriverName = const_cast<LPWSTR>(u"Prompt XL");
-  info.pPrintProcessor = const_cast<LPWSTR>(u"WinPrint");
-  info.pDatatype = const_cast<LPWSTR>(u"RAW");
-  printer_ = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&info));
-  ASSERT_NE(printer_, nullptr) << GetLastError();
+  printer_ = winplat::testing::add_printer({.driverName = u"Prompt XL",
+                                             .printerName = kPrinter,
+                                             .dataFile = u"PROMPT.DAT",
+                                             .configFile = u"K9PTSP.DLL",
+                                             .port = port,
+                                             .attributes = 0});
+  ASSERT_NE(printer_, nullptr);
 }
 
 modeldata::WorkingDevmode BrokerPrintTest::defaults() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "testing/machine_fixture.h"
+#include "testing/sample_models.h"
 
 #include <modeldata/private_devmode.h>
 #include <modeldata/working_devmode.h>
@@ -20,11 +21,6 @@
 namespace broker::testing {
 
 inline constexpr char16_t kPrinter[] = u"Prompt Printer";
-
-// The sample colour model's description.
-std::string sampleModel();
-// The description with one whole "item N ... end" block replaced (or added).
-std::string withItem(std::string description, int id, const std::string& item);
 
 class BrokerPrintTest : public winplat::testing::MachineTest {
  protected:

@@ -4,7 +4,7 @@
 // user, who answers from the machine's answers file.
 #include "print_fixture.h"
 
-#include "testing/snmpagent/snmp_agent.h"
+#include "testing/snmpagent/printer_agent.h"
 
 #include <broker/console_answers.h>
 #include <win/winplat.h>
@@ -51,7 +51,7 @@ class PriorCheckJobTest : public testing::BrokerPrintTest {
     BrokerPrintTest::SetUp();
     installFiles({"QVRXAC32.DLL", "QVRXPC32.DLL", "QVRXDC32.DLL"});
     ASSERT_TRUE(winplat_spooler_add_tcpip_port(kPort, u"127.0.0.1"));
-    install(testing::sampleModel(), kPort);
+    install(winplat::testing::sample_description(), kPort);
     winplat::testing::set_machine_dword("SOFTWARE\\Corvane\\DeviceQuery", "SnmpTimeout", 300);
   }
   void TearDown() override {
@@ -59,13 +59,9 @@ class PriorCheckJobTest : public testing::BrokerPrintTest {
     BrokerPrintTest::TearDown();
   }
   void startAgent() {
-    winplat::testing::SnmpAgentConfig config;
-    config.community = "probe";
+    auto config = winplat::testing::printer_agent_config();
     for (const auto& o : kPrinterObjects) winplat::testing::add_fixed_object(config, o[0], o[1], o[2]);
-    config.lines.push_back("rocommunity kelvar 127.0.0.1 -V printer");
-    std::string why;
-    ASSERT_TRUE(agent_.start(machine().root() / "snmpd", config, why)) << why;
-    ASSERT_TRUE(winplat_net_redirect_udp(161, agent_.port()));
+    ASSERT_TRUE(winplat::testing::start_printer_agent(agent_, machine().root() / "snmpd", config));
   }
   // What the console user says to every question of the check.
   void answerQuestions(const char* answer) {

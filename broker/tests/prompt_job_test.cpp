@@ -18,8 +18,8 @@
 namespace broker {
 namespace {
 
-using testing::sampleModel;
-using testing::withItem;
+using winplat::testing::replace_item;
+using winplat::testing::sample_description;
 
 constexpr char kSecret[] = "Pw-83917";
 constexpr char kDeptCode[] = "4711";
@@ -27,8 +27,8 @@ constexpr char kDeptCode[] = "4711";
 // The sample model whose interface library is FAKEUI2K.DLL and whose
 // secure print (type 5) asks for the ID and password.
 std::string promptModel() {
-  std::string m = withItem(sampleModel(), 2, "item 2 UiLibraryBaseName\n  text=\"FAKEUI\"\nend");
-  return withItem(m, 62, "item 62 JobMode5\n  d0=0x87 d4=0 s16=\"Secure print\" s56=\"Secure\"\nend");
+  std::string m = replace_item(sample_description(), 2, "item 2 UiLibraryBaseName\n  text=\"FAKEUI\"\nend");
+  return replace_item(m, 62, "item 62 JobMode5\n  d0=0x87 d4=0 s16=\"Secure print\" s56=\"Secure\"\nend");
 }
 
 class PromptJobTest : public testing::BrokerPrintTest {
@@ -114,7 +114,7 @@ TEST_F(PromptJobTest, CancellingTheFirstOfTwoPromptsCancelsTheJobWithoutTheSecon
 }
 
 TEST_F(PromptJobTest, TheCombinedDialogAsksOnceForEverything) {
-  install(withItem(promptModel(), 76, "item 76 CapabilityFlags\n  flag id=3 value=0x41\nend"));
+  install(replace_item(promptModel(), 76, "item 76 CapabilityFlags\n  flag id=3 value=0x41\nend"));
   auto dm = defaults();
   privateOf(dm).SetJobOptionFlags(0x1 | modeldata::job_option::kAskDeptCode);
   setenv("FAKEUI_PROMPT", "answer", 1);
@@ -152,7 +152,7 @@ class OwnDialogJobTest : public testing::BrokerPrintTest {
   // Secure print asks its ID and password; department codes are asked
   // with up to 8 digits.
   static std::string ownModel() {
-    return withItem(testing::sampleModel(), 63,
+    return replace_item(sample_description(), 63,
                     "item 63 DeptCodeSettings\n  d0=0x15 d4=0 d8=8 d12=4097 s16=\"Department code\"\nend");
   }
 };

@@ -38,6 +38,16 @@ bool CarriedSince(Query& q, uint16_t since, DWORD* answer) {
   return false;
 }
 
+// The kinds that answer the item header: its first u32, or both.
+DWORD EmitHeaderWord(Query& q, uint64_t item) {
+  return EmitSingle(q, 4, [&](uint8_t* out) { store_u32(out, q.view.u32(item)); });
+}
+DWORD EmitHeaderWords(Query& q, uint64_t item) {
+  return EmitSingle(q, sizeof(TwoWordsRecord), [&](uint8_t* out) {
+    PutRecord(out, TwoWordsRecord{q.view.u32(item), q.view.u32(item + 4)});
+  });
+}
+
 }  // namespace
 
 DWORD GetOption46(Query& q) {
@@ -56,7 +66,7 @@ DWORD GetOption46(Query& q) {
   const uint64_t item = c.Item;
   switch (q.kind) {
     case 1:
-      return EmitSingle(q, 4, [&](uint8_t* out) { store_u32(out, v.u32(item)); });
+      return EmitHeaderWord(q, item);
     case 2:
       return EmitPerRecord(q, c, 2, IdCompare::Low16,
                            [&](uint64_t rec, uint8_t* out) { store_u16(out, v.lo16(rec)); });
@@ -85,11 +95,9 @@ DWORD GetDeviceQueryInfo(Query& q) {
   const uint64_t item = c.Item;
   switch (q.kind) {
     case 1:
-      return EmitSingle(q, 4, [&](uint8_t* out) { store_u32(out, v.u32(item)); });
+      return EmitHeaderWord(q, item);
     case 2:
-      return EmitSingle(q, sizeof(TwoWordsRecord), [&](uint8_t* out) {
-        PutRecord(out, TwoWordsRecord{v.u32(item), v.u32(item + 4)});
-      });
+      return EmitHeaderWords(q, item);
     case 3:
       return EmitPerRecord(q, c, sizeof(DeviceAliasRecord), IdCompare::Position,
                            [&](uint64_t rec, uint8_t* out) {
@@ -112,9 +120,7 @@ DWORD GetErrorReportModes(Query& q) {
   const uint64_t item = c.Item;
   switch (q.kind) {
     case 1:
-      return EmitSingle(q, sizeof(TwoWordsRecord), [&](uint8_t* out) {
-        PutRecord(out, TwoWordsRecord{v.u32(item), v.u32(item + 4)});
-      });
+      return EmitHeaderWords(q, item);
     case 2:
       return EmitPerRecord(q, c, sizeof(ErrorReportModeRecord), IdCompare::Low16,
                            [&](uint64_t rec, uint8_t* out) {
@@ -140,11 +146,9 @@ DWORD GetPjlItems(Query& q) {
   const uint64_t item = c.Item;
   switch (q.kind) {
     case 1:
-      return EmitSingle(q, 4, [&](uint8_t* out) { store_u32(out, v.u32(item)); });
+      return EmitHeaderWord(q, item);
     case 2:
-      return EmitSingle(q, sizeof(TwoWordsRecord), [&](uint8_t* out) {
-        PutRecord(out, TwoWordsRecord{v.u32(item), v.u32(item + 4)});
-      });
+      return EmitHeaderWords(q, item);
     case 3:
       return EmitPerRecord(q, c, sizeof(PjlItemRecord), IdCompare::Low16, [&](uint64_t rec, uint8_t* out) {
         PjlItemRecord r{};
@@ -201,9 +205,7 @@ DWORD GetPriorPrintCheck(Query& q) {
   const ImageView& v = q.view;
   switch (q.kind) {
     case 1:
-      return EmitSingle(q, sizeof(TwoWordsRecord), [&](uint8_t* out) {
-        PutRecord(out, TwoWordsRecord{v.u32(c.Item), v.u32(uint64_t{c.Item} + 4)});
-      });
+      return EmitHeaderWords(q, c.Item);
     case 2:
     case 4:
       return EmitFlattened(q, sizeof(PriorCheckKeyRecord), EmptyAnswer::Success, [&](auto&& visit) {

@@ -1,6 +1,7 @@
 #include "k9ptsp_fixture.h"
 
 #include "modelgen.h"
+#include "testing/sample_models.h"
 
 #include <cstdio>
 #include <fstream>
@@ -24,11 +25,7 @@ ModelImage ModelImage::Compile(std::string_view description) {
 }
 
 std::string ModelImage::SampleDescription(const std::string& fileName) {
-  std::ifstream file(std::string(WINPLAT_SOURCE_DIR) + "/resources/models/" + fileName);
-  std::stringstream text;
-  text << file.rdbuf();
-  EXPECT_FALSE(text.str().empty()) << "sample description " << fileName << " is missing";
-  return text.str();
+  return winplat::testing::sample_description(fileName);
 }
 
 void ModelImage::PutU32(size_t offset, uint32_t value) { store_u32(bytes_.data() + offset, value); }

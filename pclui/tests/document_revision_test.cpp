@@ -134,7 +134,7 @@ TEST_F(DocumentRevisionTest, InitialisationWritesThePrintersData) {
 class PublishingModelTest : public SpoolerEntryTest {};
 
 TEST_F(PublishingModelTest, AModelThatPublishesThePrinterApiNamesItsLibraries) {
-  std::string model = SampleModelText("k9pt75c.txt");
+  std::string model = sample_description("k9pt75c.txt");
   auto replace = [&](const std::string& from, const std::string& to) {
     const size_t at = model.find(from);
     ASSERT_NE(at, std::string::npos) << from;

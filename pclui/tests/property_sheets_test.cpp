@@ -346,7 +346,7 @@ TEST_F(PropertySheetsTest, TheSheetsHeaderAndItsReasons) {
 
 TEST_F(PropertySheetsTest, ADocumentSheetOfABrokenInstallationDoesNotOpen) {
   InstallOptions options;
-  options.model = CompileModel(SampleModelText("k9pt75c.txt"));
+  options.model = CompileModel(sample_description("k9pt75c.txt"));
   options.leaveOut.insert("K9PTEM.DLL");
   Install(options);
   WorkingDevmode out{};

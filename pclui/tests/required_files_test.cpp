@@ -61,7 +61,7 @@ TEST_F(RequiredFilesTest, EachModeAsksForItsFiles) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.missing ? row.missing : "complete");
     InstallOptions options;
-    options.model = CompileModel(SampleModelText("k9pt75c.txt"));
+    options.model = CompileModel(sample_description("k9pt75c.txt"));
     if (row.missing) options.leaveOut.insert(row.missing);
     Install(options);
     for (int mode : {1, 6}) EXPECT_EQ(Check(mode), row.basic ? TRUE : FALSE) << "mode " << mode;
@@ -73,7 +73,7 @@ TEST_F(RequiredFilesTest, EachModeAsksForItsFiles) {
 
 TEST_F(RequiredFilesTest, TellsTheUserWhatToDo) {
   InstallOptions options;
-  options.model = CompileModel(SampleModelText("k9pt75c.txt"));
+  options.model = CompileModel(sample_description("k9pt75c.txt"));
   options.leaveOut.insert("K9PTEM.DLL");
   Install(options);
   SetLastError(0xDEADBEEF);
@@ -91,7 +91,7 @@ TEST_F(RequiredFilesTest, TellsTheUserWhatToDo) {
 
 TEST_F(RequiredFilesTest, AModelThatNamesNoResourceModuleDoesNotNeedOne) {
   InstallOptions options;
-  options.model = CompileModel(Replace(SampleModelText("k9pt75c.txt"), "item 4 ResourceModuleName\n  text=\"K9PTUIRC.DLL\"\nend\n", ""));
+  options.model = CompileModel(Replace(sample_description("k9pt75c.txt"), "item 4 ResourceModuleName\n  text=\"K9PTUIRC.DLL\"\nend\n", ""));
   options.leaveOut.insert("K9PTUIRC.DLL");
   Install(options);
   EXPECT_TRUE(Check(1));
@@ -99,7 +99,7 @@ TEST_F(RequiredFilesTest, AModelThatNamesNoResourceModuleDoesNotNeedOne) {
 }
 
 TEST_F(RequiredFilesTest, TheReplayProgramIsNeededOnlyWhenTheModelSaysSo) {
-  const std::string model = SampleModelText("k9pt75c.txt");
+  const std::string model = sample_description("k9pt75c.txt");
   const std::string flagged = Replace(model, "flag id=3 value=0x1", "flag id=3 value=0x9");
   struct Row {
     const std::string* description;

@@ -1,5 +1,7 @@
 #include "spooler_entry_fixture.h"
 
+#include "testing/printer_setup.h"
+
 #include <modelgen.h>
 #include <modeldata/model_data.h>
 
@@ -10,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -25,14 +26,6 @@ const char* const kDriverSetFiles[] = {
 };
 
 }  // namespace
-
-std::string SampleModelText(const std::string& name) {
-  std::ifstream file(fs::path(WINPLAT_SOURCE_DIR) / "resources" / "models" / name);
-  EXPECT_TRUE(file) << "no sample model description " << name;
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::vector<BYTE> CompileModel(const std::string& description) {
   modelgen::Result result = modelgen::compile(description, "test model");
@@ -68,26 +61,12 @@ void SpoolerEntryTest::Install(const InstallOptions& options) {
                static_cast<std::streamsize>(options.model.size()));
   }
 
-  DRIVER_INFO_3W driver{};
-  driver.cVersion = 3;
-  driver.pName = const_cast<LPWSTR>(kDriverName);
-  driver.pEnvironment = const_cast<LPWSTR>(u"Windows NT x86");
-  driver.pDriverPath = const_cast<LPWSTR>(u"K9PTGC2K.DLL");
-  driver.pDataFile = const_cast<LPWSTR>(u"K9PTMD.DAT");
-  driver.pConfigFile = const_cast<LPWSTR>(u"K9PTUC2K.DLL");
-  driver.pDefaultDataType = const_cast<LPWSTR>(u"RAW");
-  ASSERT_TRUE(AddPrinterDriverW(nullptr, 3, reinterpret_cast<BYTE*>(&driver))) << GetLastError();
-
-  std::u16string port = options.port;
-  PRINTER_INFO_2W info{};
-  info.pPrinterName = const_cast<LPWSTR>(kPrinterName);
-  info.pPortName = port.data();
-  info.pDriverName = const_cast<LPWSTR>(kDriverName);
-  info.pPrintProcessor = const_cast<LPWSTR>(u"WinPrint");
-  info.pDatatype = const_cast<LPWSTR>(u"RAW");
-  info.Attributes = PRINTER_ATTRIBUTE_LOCAL;
-  printer_ = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&info));
-  ASSERT_NE(printer_, nullptr) << GetLastError();
+  printer_ = winplat::testing::add_printer({.driverName = kDriverName,
+                                             .printerName = kPrinterName,
+                                             .dataFile = u"K9PTMD.DAT",
+                                             .configFile = u"K9PTUC2K.DLL",
+                                             .port = options.port.c_str()});
+  ASSERT_NE(printer_, nullptr);
   // Files lost after the installation, as a broken installation loses them.
   for (const std::string& name : options.leaveOut) fs::remove(dir / name);
 }

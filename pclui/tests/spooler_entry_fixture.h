@@ -7,6 +7,7 @@
 #pragma once
 
 #include "testing/machine_fixture.h"
+#include "testing/sample_models.h"
 
 #include <win/windows.h>
 
@@ -22,8 +23,7 @@ inline constexpr char16_t kPrinterName[] = u"K9PT Printer";
 inline constexpr char16_t kDriverName[] = u"K9PT Driver";
 inline constexpr char16_t kDriverDirectory[] = u"C:\\WINDOWS\\system32\\spool\\DRIVERS\\W32X86\\3\\";
 
-// The text of a sample model description (resources/models/<name>.txt).
-std::string SampleModelText(const std::string& name);
+using winplat::testing::sample_description;
 // A model description compiled; the test fails on a compile error.
 std::vector<BYTE> CompileModel(const std::string& description);
 

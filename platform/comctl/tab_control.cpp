@@ -227,14 +227,8 @@ LRESULT tab_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       notify_parent(window, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS, &notice);
       return 0;
     }
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      paint(window, *w, *state);
-      return 0;
     default:
-      return DefWindowProcW(window, message, wParam, lParam);
+      return paint_or_default(window, message, wParam, lParam, [&] { paint(window, *w, *state); });
   }
 }
 

@@ -198,13 +198,8 @@ LRESULT trackbar_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       state->focused = message == WM_SETFOCUS;
       InvalidateRect(window, nullptr, FALSE);
       return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      paint(window, *w, *state);
-      return 0;
     default:
-      return DefWindowProcW(window, message, wParam, lParam);
+      return paint_or_default(window, message, wParam, lParam, [&] { paint(window, *w, *state); });
   }
 }
 

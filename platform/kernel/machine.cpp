@@ -1,5 +1,6 @@
 #include "kernel/machine.h"
 
+#include "kernel/parsed_file.h"
 #include "kernel/text.h"
 
 #include <win/kernel.h>
@@ -17,24 +18,13 @@ namespace {
 
 struct Cache {
   std::mutex lock;
-  fs::path iniPath;
-  fs::file_time_type stamp{};
-  uintmax_t size = 0;
-  bool loaded = false;
-  Config config;
+  ini::ParsedFile<Config> config;
   std::u16string currentDirectory = u"C:\\";
 };
 
 Cache& cache() {
   static Cache* instance = new Cache;
   return *instance;
-}
-
-std::string trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return {};
-  size_t e = s.find_last_not_of(" \t\r\n");
-  return s.substr(b, e - b + 1);
 }
 
 DWORD number(const std::string& value, DWORD fallback) {
@@ -48,12 +38,12 @@ Config parse(std::istream& in) {
   Config c;
   std::string line;
   while (std::getline(in, line)) {
-    line = trim(line);
+    line = ini::trim(line);
     if (line.empty() || line[0] == ';' || line[0] == '#' || line[0] == '[') continue;
     size_t eq = line.find('=');
     if (eq == std::string::npos) continue;
-    std::string key = trim(line.substr(0, eq));
-    std::string value = trim(line.substr(eq + 1));
+    std::string key = ini::trim(line.substr(0, eq));
+    std::string value = ini::trim(line.substr(eq + 1));
     if (key == "Version") {
       unsigned major = 0, minor = 0, build = 0;
       if (std::sscanf(value.c_str(), "%u.%u.%u", &major, &minor, &build) >= 2) {
@@ -100,20 +90,7 @@ Config config() {
   Cache& c = cache();
   std::lock_guard<std::mutex> guard(c.lock);
   if (folder.empty()) return Config{};
-  fs::path ini = folder / "machine.ini";
-  std::error_code ec;
-  auto stamp = fs::last_write_time(ini, ec);
-  if (ec) return Config{};
-  uintmax_t size = fs::file_size(ini, ec);
-  if (!c.loaded || c.iniPath != ini || c.stamp != stamp || c.size != size) {
-    std::ifstream in(ini);
-    c.config = parse(in);
-    c.iniPath = ini;
-    c.stamp = stamp;
-    c.size = size;
-    c.loaded = true;
-  }
-  return c.config;
+  return c.config.get(folder / "machine.ini", parse);
 }
 
 fs::path drive_c() {

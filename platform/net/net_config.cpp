@@ -1,6 +1,7 @@
 #include "net/net_config.h"
 
 #include "kernel/machine.h"
+#include "kernel/parsed_file.h"
 
 #include <cctype>
 #include <fstream>
@@ -21,13 +22,6 @@ struct Settings {
   bool hostResolver = false;
 };
 
-std::string trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return {};
-  size_t e = s.find_last_not_of(" \t\r\n");
-  return s.substr(b, e - b + 1);
-}
-
 bool equals_ignoring_case(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -40,7 +34,7 @@ bool equals_ignoring_case(const std::string& a, const std::string& b) {
 
 bool is_section(const std::string& line, std::string& name) {
   if (line.size() < 2 || line.front() != '[' || line.back() != ']') return false;
-  name = trim(line.substr(1, line.size() - 2));
+  name = ini::trim(line.substr(1, line.size() - 2));
   return true;
 }
 
@@ -71,7 +65,7 @@ Settings parse(std::istream& in) {
   bool inSection = false;
   std::string line;
   while (std::getline(in, line)) {
-    line = trim(line);
+    line = ini::trim(line);
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     std::string section;
     if (is_section(line, section)) {
@@ -80,18 +74,14 @@ Settings parse(std::istream& in) {
     }
     size_t eq = line.find('=');
     if (!inSection || eq == std::string::npos) continue;
-    apply(settings, trim(line.substr(0, eq)), trim(line.substr(eq + 1)));
+    apply(settings, ini::trim(line.substr(0, eq)), ini::trim(line.substr(eq + 1)));
   }
   return settings;
 }
 
 struct Cache {
   std::mutex lock;
-  fs::path ini;
-  fs::file_time_type stamp{};
-  uintmax_t size = 0;
-  bool loaded = false;
-  Settings settings;
+  ini::ParsedFile<Settings> settings;
 };
 
 Cache& cache() {
@@ -108,22 +98,9 @@ fs::path ini_path() {
 Settings settings() {
   fs::path ini = ini_path();
   if (ini.empty()) return {};
-  std::error_code ec;
-  auto stamp = fs::last_write_time(ini, ec);
-  if (ec) return {};
-  uintmax_t size = fs::file_size(ini, ec);
-  if (ec) return {};
   Cache& c = cache();
   std::lock_guard<std::mutex> guard(c.lock);
-  if (!c.loaded || c.ini != ini || c.stamp != stamp || c.size != size) {
-    std::ifstream in(ini);
-    c.settings = parse(in);
-    c.ini = ini;
-    c.stamp = stamp;
-    c.size = size;
-    c.loaded = true;
-  }
-  return c.settings;
+  return c.settings.get(ini, parse);
 }
 
 std::vector<std::string> read_lines(const fs::path& file) {
@@ -155,12 +132,12 @@ void set_key(std::vector<std::string>& lines, const std::string& key, const std:
   std::vector<std::string> kept;
   bool inSection = false;
   for (const std::string& raw : lines) {
-    std::string line = trim(raw);
+    std::string line = ini::trim(raw);
     std::string section;
     if (is_section(line, section)) {
       inSection = equals_ignoring_case(section, kSection);
     } else if (size_t eq = line.find('=');
-               inSection && eq != std::string::npos && equals_ignoring_case(trim(line.substr(0, eq)), key)) {
+               inSection && eq != std::string::npos && equals_ignoring_case(ini::trim(line.substr(0, eq)), key)) {
       continue;
     }
     kept.push_back(raw);
@@ -170,16 +147,16 @@ void set_key(std::vector<std::string>& lines, const std::string& key, const std:
   size_t header = lines.size();
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string section;
-    if (is_section(trim(lines[i]), section) && equals_ignoring_case(section, kSection)) header = i;
+    if (is_section(ini::trim(lines[i]), section) && equals_ignoring_case(section, kSection)) header = i;
   }
   if (header == lines.size()) lines.push_back(std::string("[") + kSection + "]");
   size_t end = header + 1;
   while (end < lines.size()) {
     std::string section;
-    if (is_section(trim(lines[end]), section)) break;
+    if (is_section(ini::trim(lines[end]), section)) break;
     ++end;
   }
-  while (end > header + 1 && trim(lines[end - 1]).empty()) --end;
+  while (end > header + 1 && ini::trim(lines[end - 1]).empty()) --end;
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(end), key + "=" + value);
 }
 

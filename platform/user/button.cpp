@@ -49,28 +49,6 @@ UINT dialog_code(DWORD style) {
   }
 }
 
-// The radio buttons of the group this one is in (WS_GROUP starts a group).
-std::vector<HWND> group_of(HWND button) {
-  WindowPtr w = window_of(button);
-  WindowPtr parent = w ? parent_of(*w) : nullptr;
-  if (!parent) return {button};
-  const auto& siblings = parent->children;
-  auto self = std::find(siblings.begin(), siblings.end(), button);
-  auto start = self;
-  while (start != siblings.begin()) {
-    WindowPtr s = window_of(*start);
-    if (s && (s->style & WS_GROUP) != 0) break;
-    --start;
-  }
-  auto end = self + 1;
-  while (end != siblings.end()) {
-    WindowPtr e = window_of(*end);
-    if (e && (e->style & WS_GROUP) != 0) break;
-    ++end;
-  }
-  return std::vector<HWND>(start, end);
-}
-
 void set_check(HWND window, Window& w, ButtonState& state, UINT check) {
   UINT kind = kind_of(w.style);
   if (!is_check(kind) && !is_radio(kind)) return;
@@ -339,14 +317,8 @@ LRESULT button_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_NCHITTEST:
       return kind == BS_GROUPBOX ? HTTRANSPARENT : HTCLIENT;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      paint(window, *w, *state);
-      return 0;
     default:
-      return DefWindowProcW(window, message, wParam, lParam);
+      return paint_or_default(window, message, wParam, lParam, [&] { paint(window, *w, *state); });
   }
 }
 

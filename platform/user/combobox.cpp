@@ -84,11 +84,7 @@ void show_selection(HWND window, ComboState& state) {
 }
 
 void delete_notice(HWND window, const Window& w, const ListItem& item, size_t index) {
-  if (!owner_drawn(w.style) && item.data == 0) return;
-  HWND parent = GetParent(window);
-  if (parent == nullptr) return;
-  DELETEITEMSTRUCT notice{ODT_COMBOBOX, static_cast<UINT>(w.id), static_cast<UINT>(index), window, item.data};
-  send(parent, WM_DELETEITEM, static_cast<WPARAM>(w.id), reinterpret_cast<LPARAM>(&notice));
+  notify_item_deleted(window, ODT_COMBOBOX, owner_drawn(w.style), item, index);
 }
 
 LRESULT insert(HWND window, Window& w, ComboState& state, INT_PTR index, LPARAM value, bool sortedAdd) {
@@ -340,13 +336,7 @@ LRESULT combobox_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     w->style &= ~(WS_VSCROLL | WS_HSCROLL);
     bool hasStrings = !owner_drawn(w->style) || (w->style & CBS_HASSTRINGS) != 0;
     auto state = std::make_unique<ComboState>(hasStrings, (w->style & CBS_SORT) != 0);
-    HWND self = window;
-    state->items.set_compare([self](const ListItem& a, const ListItem& b) {
-      HWND parent = GetParent(self);
-      COMPAREITEMSTRUCT compare{ODT_COMBOBOX, static_cast<UINT>(GetDlgCtrlID(self)), self, 0, a.data, 0, b.data, 0};
-      return parent != nullptr ? static_cast<int>(send(parent, WM_COMPAREITEM, compare.CtlID, reinterpret_cast<LPARAM>(&compare)))
-                               : 0;
-    });
+    state->items.set_compare(owner_compare(window, ODT_COMBOBOX));
     w->state = std::move(state);
   }
   auto* state = w->state_as<ComboState>();
@@ -510,14 +500,8 @@ LRESULT combobox_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (found >= 0) move_selection(window, *state, found);
       return 0;
     }
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      paint(window, *w, *state);
-      return 0;
     default:
-      return DefWindowProcW(window, message, wParam, lParam);
+      return paint_or_default(window, message, wParam, lParam, [&] { paint(window, *w, *state); });
   }
 }
 

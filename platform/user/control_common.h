@@ -34,4 +34,21 @@ int text_width(HFONT font, const std::u16string& text);
 bool common_control_message(ControlBase& base, HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                             LRESULT& result);
 
+// The last messages of a control that paints all of its client itself:
+// WM_ERASEBKGND leaves the background to the painting, WM_PAINT and
+// WM_PRINTCLIENT call `paint()`, anything else goes to DefWindowProc.
+template <typename Paint>
+LRESULT paint_or_default(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Paint&& paint) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+    case WM_PRINTCLIENT:
+      paint();
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
 }  // namespace winplat::user

@@ -159,28 +159,8 @@ WINPLAT_API HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
 
 WINPLAT_API HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
   if (!checked_window(dialog)) return nullptr;
-  WindowPtr c = window_of(control);
-  WindowPtr parent = c ? parent_of(*c) : nullptr;
-  if (!parent) return control;
-  const auto& siblings = parent->children;
-  auto self = std::find(siblings.begin(), siblings.end(), control);
-  if (self == siblings.end()) return control;
-  // The group runs from the last WS_GROUP control at or before this one to
-  // the control before the next WS_GROUP.
-  auto start = self;
-  while (start != siblings.begin()) {
-    WindowPtr s = window_of(*start);
-    if (s && (s->style & WS_GROUP) != 0) break;
-    --start;
-  }
-  auto end = self + 1;
-  while (end != siblings.end()) {
-    WindowPtr e = window_of(*end);
-    if (e && (e->style & WS_GROUP) != 0) break;
-    ++end;
-  }
-  std::vector<HWND> group(start, end);
-  size_t index = static_cast<size_t>(self - start);
+  size_t index = 0;
+  const std::vector<HWND> group = group_of(control, &index);
   for (size_t step = 1; step < group.size(); ++step) {
     size_t at = previous ? (index + group.size() - step) % group.size() : (index + step) % group.size();
     WindowPtr candidate = window_of(group[at]);

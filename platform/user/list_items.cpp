@@ -1,6 +1,7 @@
 #include "user/list_items.h"
 
 #include "kernel/text.h"
+#include "user/message_send.h"
 
 #include <algorithm>
 #include <cstring>
@@ -82,6 +83,23 @@ LRESULT copy_item_text(const ListItems& items, size_t index, LPARAM buffer) {
 
 LRESULT item_text_length(const ListItems& items, size_t index) {
   return items.has_strings() ? static_cast<LRESULT>(items.at(index).text.size()) : static_cast<LRESULT>(sizeof(ULONG_PTR));
+}
+
+ListItems::Compare owner_compare(HWND control, UINT type) {
+  return [control, type](const ListItem& a, const ListItem& b) {
+    HWND parent = GetParent(control);
+    COMPAREITEMSTRUCT compare{type, static_cast<UINT>(GetDlgCtrlID(control)), control, 0, a.data, 0, b.data, 0};
+    return parent != nullptr ? static_cast<int>(send(parent, WM_COMPAREITEM, compare.CtlID, reinterpret_cast<LPARAM>(&compare)))
+                             : 0;
+  };
+}
+
+void notify_item_deleted(HWND control, UINT type, bool ownerDrawn, const ListItem& item, size_t index) {
+  if (!ownerDrawn && item.data == 0) return;
+  HWND parent = GetParent(control);
+  if (parent == nullptr) return;
+  DELETEITEMSTRUCT notice{type, static_cast<UINT>(GetDlgCtrlID(control)), static_cast<UINT>(index), control, item.data};
+  send(parent, WM_DELETEITEM, static_cast<WPARAM>(notice.CtlID), reinterpret_cast<LPARAM>(&notice));
 }
 
 }  // namespace winplat::user

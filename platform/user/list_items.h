@@ -62,4 +62,13 @@ class ListItems {
 LRESULT copy_item_text(const ListItems& items, size_t index, LPARAM buffer);
 LRESULT item_text_length(const ListItems& items, size_t index);
 
+// The owner's part in the items of a list box (`type` ODT_LISTBOX) or a
+// combo box (ODT_COMBOBOX), asked through the control's parent.
+// The order of two items of a sorted list without strings (WM_COMPAREITEM);
+// 0 while the control has no parent.
+ListItems::Compare owner_compare(HWND control, UINT type);
+// WM_DELETEITEM for an item leaving the list: sent for every item of an
+// owner-drawn list, otherwise only for items that carry data.
+void notify_item_deleted(HWND control, UINT type, bool ownerDrawn, const ListItem& item, size_t index);
+
 }  // namespace winplat::user

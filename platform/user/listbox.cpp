@@ -77,11 +77,7 @@ void update_bar(const ListBoxState& state, Window& w) {
 }
 
 void delete_notice(HWND window, const Window& w, const ListItem& item, size_t index) {
-  if (!owner_drawn(w.style) && item.data == 0) return;
-  HWND parent = GetParent(window);
-  if (parent == nullptr) return;
-  DELETEITEMSTRUCT notice{ODT_LISTBOX, static_cast<UINT>(w.id), static_cast<UINT>(index), window, item.data};
-  send(parent, WM_DELETEITEM, static_cast<WPARAM>(w.id), reinterpret_cast<LPARAM>(&notice));
+  notify_item_deleted(window, ODT_LISTBOX, owner_drawn(w.style), item, index);
 }
 
 void selection_changed(HWND window, const Window& w) {
@@ -302,13 +298,7 @@ LRESULT listbox_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     bool hasStrings = !owner_drawn(w->style) || (w->style & LBS_HASSTRINGS) != 0;
     auto state = std::make_unique<ListBoxState>(hasStrings, (w->style & LBS_SORT) != 0);
-    HWND self = window;
-    state->items.set_compare([self](const ListItem& a, const ListItem& b) {
-      HWND parent = GetParent(self);
-      COMPAREITEMSTRUCT compare{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(self)), self, 0, a.data, 0, b.data, 0};
-      return parent != nullptr ? static_cast<int>(send(parent, WM_COMPAREITEM, compare.CtlID, reinterpret_cast<LPARAM>(&compare)))
-                               : 0;
-    });
+    state->items.set_compare(owner_compare(window, ODT_LISTBOX));
     w->state = std::move(state);
   }
   auto* state = w->state_as<ListBoxState>();
@@ -468,14 +458,8 @@ LRESULT listbox_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(window, nullptr, TRUE);
       return 0;
     }
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      paint(window, *w, *state);
-      return 0;
     default:
-      return DefWindowProcW(window, message, wParam, lParam);
+      return paint_or_default(window, message, wParam, lParam, [&] { paint(window, *w, *state); });
   }
 }
 

@@ -190,14 +190,8 @@ LRESULT static_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(window, nullptr, TRUE);
       return TRUE;
     }
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      paint(window, *w, *state);
-      return 0;
     default:
-      return DefWindowProcW(window, message, wParam, lParam);
+      return paint_or_default(window, message, wParam, lParam, [&] { paint(window, *w, *state); });
   }
 }
 

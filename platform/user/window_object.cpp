@@ -127,6 +127,30 @@ POINT client_origin(const Window& window) {
 
 WindowPtr parent_of(const Window& window) { return window_of(window.parent); }
 
+std::vector<HWND> group_of(HWND control, size_t* at) {
+  if (at != nullptr) *at = 0;
+  WindowPtr c = window_of(control);
+  WindowPtr parent = c ? parent_of(*c) : nullptr;
+  if (!parent) return {control};
+  const auto& siblings = parent->children;
+  auto self = std::find(siblings.begin(), siblings.end(), control);
+  if (self == siblings.end()) return {control};
+  auto start = self;
+  while (start != siblings.begin()) {
+    WindowPtr s = window_of(*start);
+    if (s && (s->style & WS_GROUP) != 0) break;
+    --start;
+  }
+  auto end = self + 1;
+  while (end != siblings.end()) {
+    WindowPtr e = window_of(*end);
+    if (e && (e->style & WS_GROUP) != 0) break;
+    ++end;
+  }
+  if (at != nullptr) *at = static_cast<size_t>(self - start);
+  return std::vector<HWND>(start, end);
+}
+
 void link_child(Window& parent, HWND child, HWND insertAfter) {
   auto& children = parent.children;
   children.erase(std::remove(children.begin(), children.end(), child), children.end());

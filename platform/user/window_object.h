@@ -110,6 +110,11 @@ void unlink_child(Window& parent, HWND child);
 bool is_ancestor(HWND ancestor, HWND window);
 // The top-level window holding `window` (itself when top level).
 HWND root_of(HWND window);
+// The controls of the group `control` is in, in z-order: from the last
+// sibling at or before it with WS_GROUP to the one before the next
+// WS_GROUP. Only the control itself when it is no child; *at (when given)
+// is its place in the group.
+std::vector<HWND> group_of(HWND control, size_t* at = nullptr);
 
 // Copies text into a caller's buffer of `size` characters with a
 // terminator; the number copied.

@@ -3,7 +3,7 @@
 // the machine's UDP port 161.
 #include "qvrxac32_fixture.h"
 
-#include "testing/snmpagent/snmp_agent.h"
+#include "testing/snmpagent/printer_agent.h"
 
 #include <win/winplat.h>
 
@@ -45,18 +45,11 @@ class SnmpdQueriesTest : public Qvrxac32Test {
     if (const auto program = winplat::testing::SnmpAgent::program(); program.empty()) {
       GTEST_SKIP() << "snmpd is not installed (Debian package snmpd; ./run installs it as root)";
     }
-    winplat::testing::SnmpAgentConfig config;
-    config.community = "probe";  // the agent's own start-up check sees the whole host
+    auto config = winplat::testing::printer_agent_config();  // its start-up check sees the whole host
     config.sysDescr = "Corvane KR-7500 PCL XL";
     config.lines.push_back("view printer included .1.3.6.1.2.1.1.1");
-    for (const auto& o : kPrinterObjects) {
-      config.lines.push_back(std::string("view printer included .") + o.oid);
-      config.lines.push_back(std::string("override .") + o.oid + " " + o.type + " " + o.value);
-    }
-    config.lines.push_back("rocommunity kelvar 127.0.0.1 -V printer");
-    std::string why;
-    ASSERT_TRUE(agent_.start(machine().root() / "snmpd", config, why)) << why;
-    ASSERT_TRUE(winplat_net_redirect_udp(161, agent_.port()));
+    for (const auto& o : kPrinterObjects) winplat::testing::add_fixed_object(config, o.oid, o.type, o.value);
+    ASSERT_TRUE(winplat::testing::start_printer_agent(agent_, machine().root() / "snmpd", config));
     ASSERT_TRUE(winplat_spooler_add_tcpip_port(u"IP_127.0.0.1", u"127.0.0.1"));
   }
 

@@ -2,7 +2,7 @@
 // the printer's state and what its trays hold, and a printer that does
 // not answer.
 #include "testing/machine_fixture.h"
-#include "testing/snmpagent/snmp_agent.h"
+#include "testing/snmpagent/printer_agent.h"
 
 #include <devquery/exports.h>
 
@@ -17,31 +17,7 @@
 namespace devquery {
 namespace {
 
-struct AgentObject {
-  std::string oid;
-  const char* type;
-  std::string value;
-};
-
-// A printer with a manual bypass tray, a Tray1 holding A4 and an empty
-// Tray2 loaded with Letter.
-std::vector<AgentObject> PrinterObjects(const char* deviceStatus) {
-  return {
-      {"1.3.6.1.2.1.25.3.2.1.5.1", "integer", deviceStatus},
-      {"1.3.6.1.2.1.25.3.5.1.1.1", "integer", "3"},
-      {"1.3.6.1.2.1.43.8.2.1.2.1.1", "integer", "4"},
-      {"1.3.6.1.2.1.43.8.2.1.2.1.2", "integer", "3"},
-      {"1.3.6.1.2.1.43.8.2.1.2.1.3", "integer", "3"},
-      {"1.3.6.1.2.1.43.8.2.1.10.1.1", "integer", "-3"},
-      {"1.3.6.1.2.1.43.8.2.1.10.1.2", "integer", "250"},
-      {"1.3.6.1.2.1.43.8.2.1.10.1.3", "integer", "0"},
-      {"1.3.6.1.2.1.43.8.2.1.12.1.2", "octet_str", "A4"},
-      {"1.3.6.1.2.1.43.8.2.1.12.1.3", "octet_str", "Letter"},
-      {"1.3.6.1.2.1.43.8.2.1.13.1.1", "octet_str", "MPT"},
-      {"1.3.6.1.2.1.43.8.2.1.13.1.2", "octet_str", "Tray1"},
-      {"1.3.6.1.2.1.43.8.2.1.13.1.3", "octet_str", "Tray2"},
-  };
-}
+using winplat::testing::tray_printer_objects;
 
 class PreCheckSnmpdTest : public winplat::testing::MachineTest {
  protected:
@@ -60,20 +36,12 @@ class PreCheckSnmpdTest : public winplat::testing::MachineTest {
     if (module_) FreeLibrary(module_);
     MachineTest::TearDown();
   }
-  bool StartAgent(const std::vector<AgentObject>& objects) {
+  bool StartAgent(const std::vector<winplat::testing::FixedObject>& objects) {
     if (winplat::testing::SnmpAgent::program().empty()) return false;
-    winplat::testing::SnmpAgentConfig config;
-    config.community = "probe";
-    for (const auto& o : objects) {
-      config.lines.push_back("view printer included ." + o.oid);
-      config.lines.push_back("override ." + o.oid + " " + o.type + " " + o.value);
-    }
-    config.lines.push_back("view printer included .1.3.6.1.4.1.32473.405.2.1.0");
-    config.lines.push_back("override .1.3.6.1.4.1.32473.405.2.1.0 integer 1");
-    config.lines.push_back("rocommunity kelvar 127.0.0.1 -V printer");
-    std::string why;
-    EXPECT_TRUE(agent_.start(machine().root() / "snmpd", config, why)) << why;
-    EXPECT_TRUE(winplat_net_redirect_udp(161, agent_.port()));
+    auto config = winplat::testing::printer_agent_config();
+    winplat::testing::add_fixed_objects(config, objects);
+    winplat::testing::add_fixed_object(config, "1.3.6.1.4.1.32473.405.2.1.0", "integer", "1");
+    EXPECT_TRUE(winplat::testing::start_printer_agent(agent_, machine().root() / "snmpd", config));
     return true;
   }
   PortAddressRecord* Port() {
@@ -88,15 +56,9 @@ class PreCheckSnmpdTest : public winplat::testing::MachineTest {
   winplat::testing::SnmpAgent agent_;
 };
 
-#define REQUIRE_SNMPD()                                                                              \
-  do {                                                                                               \
-    if (winplat::testing::SnmpAgent::program().empty())                                             \
-      GTEST_SKIP() << "snmpd is not installed (Debian package snmpd; ./run installs it as root)";  \
-  } while (0)
-
 TEST_F(PreCheckSnmpdTest, AReadyPrinterTellsWhatEachTrayHolds) {
-  REQUIRE_SNMPD();
-  ASSERT_TRUE(StartAgent(PrinterObjects("2")));
+  WINPLAT_REQUIRE_SNMPD();
+  ASSERT_TRUE(StartAgent(tray_printer_objects("2")));
   ASSERT_NE(Port(), nullptr);
   const struct {
     const char* what;
@@ -122,8 +84,8 @@ TEST_F(PreCheckSnmpdTest, AReadyPrinterTellsWhatEachTrayHolds) {
 }
 
 TEST_F(PreCheckSnmpdTest, APrinterThatIsDownSaysSo) {
-  REQUIRE_SNMPD();
-  ASSERT_TRUE(StartAgent(PrinterObjects("5")));
+  WINPLAT_REQUIRE_SNMPD();
+  ASSERT_TRUE(StartAgent(tray_printer_objects("5")));
   PreCheckRequest request{4, 2};
   PreCheckResult result{};
   ASSERT_EQ(preCheck_(Port(), &request, &result), 0);

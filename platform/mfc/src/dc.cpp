@@ -1,28 +1,16 @@
 // CDC and the DCs of windows.
 #include <afxwin.h>
 
-#include <unordered_map>
+#include "temporary_wrappers.h"
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
 
 namespace {
 
-std::unordered_map<HDC, CDC*>& temporary() {
-  static auto* map = new std::unordered_map<HDC, CDC*>;
-  return *map;
-}
-
-void drop_dead() {
-  auto& map = temporary();
-  for (auto it = map.begin(); it != map.end();) {
-    if (GetObjectType(it->first) == 0) {
-      it->second->Detach();
-      delete it->second;
-      it = map.erase(it);
-    } else {
-      ++it;
-    }
-  }
+afx_internal::TemporaryWrappers<HDC, CDC>& temporary() {
+  static auto* wrappers = new afx_internal::TemporaryWrappers<HDC, CDC>(
+      [](HDC dc) { return GetObjectType(dc) != 0; }, [](CDC* object) { object->Detach(); });
+  return *wrappers;
 }
 
 template <typename T>
@@ -51,14 +39,11 @@ HDC CDC::Detach() {
 
 CDC* CDC::FromHandle(HDC dc) {
   if (dc == nullptr) return nullptr;
-  auto& map = temporary();
-  auto found = map.find(dc);
-  if (found != map.end()) return found->second;
-  if (map.size() >= 64) drop_dead();
-  auto* made = new CDC;
-  made->Attach(dc);
-  map.emplace(dc, made);
-  return made;
+  return temporary().get(dc, [](HDC handle) {
+    auto* made = new CDC;
+    made->Attach(handle);
+    return made;
+  });
 }
 
 BOOL CDC::CreateCompatibleDC(CDC* dc) { return Attach(::CreateCompatibleDC(dc != nullptr ? dc->m_hDC : nullptr)); }

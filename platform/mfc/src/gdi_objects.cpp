@@ -1,7 +1,7 @@
 // CGdiObject and its kinds.
 #include <afxwin.h>
 
-#include <unordered_map>
+#include "temporary_wrappers.h"
 
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)
@@ -13,22 +13,10 @@ namespace {
 
 // Objects made for handles the caller did not wrap; dropped once their
 // handle is no GDI object any more.
-std::unordered_map<HGDIOBJ, CGdiObject*>& temporary() {
-  static auto* map = new std::unordered_map<HGDIOBJ, CGdiObject*>;
-  return *map;
-}
-
-void drop_dead() {
-  auto& map = temporary();
-  for (auto it = map.begin(); it != map.end();) {
-    if (GetObjectType(it->first) == 0) {
-      it->second->Detach();
-      delete it->second;
-      it = map.erase(it);
-    } else {
-      ++it;
-    }
-  }
+afx_internal::TemporaryWrappers<HGDIOBJ, CGdiObject>& temporary() {
+  static auto* wrappers = new afx_internal::TemporaryWrappers<HGDIOBJ, CGdiObject>(
+      [](HGDIOBJ object) { return GetObjectType(object) != 0; }, [](CGdiObject* object) { object->Detach(); });
+  return *wrappers;
 }
 
 }  // namespace
@@ -56,22 +44,19 @@ int CGdiObject::GetObject(int size, LPVOID buffer) const { return GetObjectW(m_h
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) {
   if (object == nullptr) return nullptr;
-  auto& map = temporary();
-  auto found = map.find(object);
-  if (found != map.end()) return found->second;
-  if (map.size() >= 64) drop_dead();
-  CGdiObject* made;
-  switch (GetObjectType(object)) {
-    case OBJ_PEN:
-    case OBJ_EXTPEN: made = new CPen; break;
-    case OBJ_BRUSH: made = new CBrush; break;
-    case OBJ_FONT: made = new CFont; break;
-    case OBJ_BITMAP: made = new CBitmap; break;
-    default: made = new CGdiObject; break;
-  }
-  made->m_hObject = object;
-  map.emplace(object, made);
-  return made;
+  return temporary().get(object, [](HGDIOBJ handle) {
+    CGdiObject* made;
+    switch (GetObjectType(handle)) {
+      case OBJ_PEN:
+      case OBJ_EXTPEN: made = new CPen; break;
+      case OBJ_BRUSH: made = new CBrush; break;
+      case OBJ_FONT: made = new CFont; break;
+      case OBJ_BITMAP: made = new CBitmap; break;
+      default: made = new CGdiObject; break;
+    }
+    made->m_hObject = handle;
+    return made;
+  });
 }
 
 BOOL CPen::CreatePen(int style, int width, COLORREF color) { return Attach(::CreatePen(style, width, color)); }

@@ -1,6 +1,8 @@
 // The window maps of the module, AfxWndProc and the creation hook.
 #include "wnd_internal.h"
 
+#include "temporary_wrappers.h"
+
 #include <unordered_map>
 #include <vector>
 
@@ -14,22 +16,10 @@ std::unordered_map<HWND, CWnd*>& permanent() {
 
 // Objects made for windows the library does not own; dropped once their
 // window is gone.
-std::unordered_map<HWND, CWnd*>& temporary() {
-  static auto* map = new std::unordered_map<HWND, CWnd*>;
-  return *map;
-}
-
-void drop_dead_temporaries() {
-  auto& map = temporary();
-  for (auto it = map.begin(); it != map.end();) {
-    if (!::IsWindow(it->first)) {
-      it->second->m_hWnd = nullptr;
-      delete it->second;
-      it = map.erase(it);
-    } else {
-      ++it;
-    }
-  }
+TemporaryWrappers<HWND, CWnd>& temporary() {
+  static auto* wrappers = new TemporaryWrappers<HWND, CWnd>([](HWND window) { return ::IsWindow(window) != FALSE; },
+                                                            [](CWnd* object) { object->m_hWnd = nullptr; });
+  return *wrappers;
 }
 
 thread_local std::vector<afx_detail::Message> messages;
@@ -52,13 +42,7 @@ LRESULT CALLBACK creation_filter(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void add_permanent(HWND window, CWnd* object) {
-  auto& temps = temporary();
-  auto temp = temps.find(window);
-  if (temp != temps.end()) {
-    temp->second->m_hWnd = nullptr;
-    delete temp->second;
-    temps.erase(temp);
-  }
+  temporary().forget(window);
   permanent()[window] = object;
 }
 
@@ -85,14 +69,11 @@ CWnd* CWnd::FromHandlePermanent(HWND window) {
 CWnd* CWnd::FromHandle(HWND window) {
   if (window == nullptr) return nullptr;
   if (CWnd* bound = FromHandlePermanent(window)) return bound;
-  auto& temps = temporary();
-  auto found = temps.find(window);
-  if (found != temps.end()) return found->second;
-  if (temps.size() >= 64) drop_dead_temporaries();
-  auto* made = new CWnd;
-  made->m_hWnd = window;
-  temps.emplace(window, made);
-  return made;
+  return afx_internal::temporary().get(window, [](HWND handle) {
+    auto* made = new CWnd;
+    made->m_hWnd = handle;
+    return made;
+  });
 }
 
 LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

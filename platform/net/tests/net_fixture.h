@@ -59,4 +59,25 @@ class NetTest : public MachineTest {
   }
 };
 
+// Two UDP sockets bound to 127.0.0.1: a_ on portA_, b_ on portB_. A test
+// that closes one sets it to INVALID_SOCKET.
+class UdpPairTest : public NetTest {
+ protected:
+  void SetUp() override {
+    NetTest::SetUp();
+    a_ = bound_udp_socket(portA_);
+    b_ = bound_udp_socket(portB_);
+    ASSERT_NE(a_, INVALID_SOCKET);
+    ASSERT_NE(b_, INVALID_SOCKET);
+  }
+  void TearDown() override {
+    if (a_ != INVALID_SOCKET) closesocket(a_);
+    if (b_ != INVALID_SOCKET) closesocket(b_);
+    NetTest::TearDown();
+  }
+
+  SOCKET a_ = INVALID_SOCKET, b_ = INVALID_SOCKET;
+  u_short portA_ = 0, portB_ = 0;
+};
+
 }  // namespace winplat::testing

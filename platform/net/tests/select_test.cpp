@@ -16,28 +16,13 @@ long long elapsed_ms(Clock::time_point since) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
 }
 
-class SelectTest : public NetTest {
+class SelectTest : public UdpPairTest {
  protected:
-  void SetUp() override {
-    NetTest::SetUp();
-    a_ = bound_udp_socket(portA_);
-    b_ = bound_udp_socket(portB_);
-    ASSERT_NE(a_, INVALID_SOCKET);
-    ASSERT_NE(b_, INVALID_SOCKET);
-  }
-  void TearDown() override {
-    closesocket(a_);
-    closesocket(b_);
-    NetTest::TearDown();
-  }
   void send_to_b(const char* text) {
     sockaddr_in toB = loopback(portB_);
     ASSERT_EQ(sendto(a_, text, static_cast<int>(strlen(text)), 0, as_address(toB), sizeof toB),
               static_cast<int>(strlen(text)));
   }
-
-  SOCKET a_ = INVALID_SOCKET, b_ = INVALID_SOCKET;
-  u_short portA_ = 0, portB_ = 0;
 };
 
 TEST(WinsockFdSet, IsAnArrayOfSockets) {

@@ -12,21 +12,8 @@
 namespace winplat::testing {
 namespace {
 
-class UdpTest : public NetTest {
+class UdpTest : public UdpPairTest {
  protected:
-  void SetUp() override {
-    NetTest::SetUp();
-    a_ = bound_udp_socket(portA_);
-    b_ = bound_udp_socket(portB_);
-    ASSERT_NE(a_, INVALID_SOCKET);
-    ASSERT_NE(b_, INVALID_SOCKET);
-  }
-  void TearDown() override {
-    if (a_ != INVALID_SOCKET) closesocket(a_);
-    if (b_ != INVALID_SOCKET) closesocket(b_);
-    NetTest::TearDown();
-  }
-
   // Waits up to 2 s for a datagram on s.
   static bool readable(SOCKET s) {
     fd_set set;
@@ -35,9 +22,6 @@ class UdpTest : public NetTest {
     timeval wait{2, 0};
     return select(0, &set, nullptr, nullptr, &wait) == 1;
   }
-
-  SOCKET a_ = INVALID_SOCKET, b_ = INVALID_SOCKET;
-  u_short portA_ = 0, portB_ = 0;
 };
 
 TEST_F(UdpTest, ExchangesDatagramsAndReportsTheSender) {

@@ -52,6 +52,17 @@ bool IsImageOfThisDriver(const DEVMODEA* image) {
 }
 
 // The WorkingDevmode of a stored image, fixed up for its layout, and back.
+// The file's entry for a device mode and the row that describes it.
+SavedFileEntry FileEntryOf(const DEVMODEA* image, const SavedSettingEntry& row) {
+  SavedFileEntry entry;
+  CopyText(entry.name, sizeof(entry.name), row.name);
+  CopyText(entry.comment, sizeof(entry.comment), row.comment);
+  entry.flags = row.flags;
+  entry.deviceModeValid = true;
+  std::memcpy(&entry.image, image, sizeof(AnsiWorkingDevmode));
+  return entry;
+}
+
 void FixUp(const ModelContext* context, const ISettingsOptionFacts* facts, HANDLE printer, DWORD layout,
            AnsiWorkingDevmode* image) {
   std::unique_ptr<WorkingDevmode> wide(new (std::nothrow) WorkingDevmode{});
@@ -220,32 +231,37 @@ bool CSavedSettingsStore::Rewrite(const std::vector<SavedFileEntry>& entries) {
   return true;
 }
 
-BOOL CSavedSettingsStore::LoadEntry(DEVMODEW* target, const SavedSettingEntry* row) {
-  if (!IsWorkingShape(target) || row == nullptr) return Fail(saved_error::kDeviceMode, ERROR_INVALID_PARAMETER);
-  AnsiWorkingDevmode image{};
-  DWORD layout = 0;
-  SavedSettingEntry stored = *row;
-  if (!ReadEntryDevmode(row->name, &image, &layout, &stored)) return FALSE;
+BOOL CSavedSettingsStore::ApplyEntry(const ReadEntry& entry, DEVMODEW* target) {
   std::unique_ptr<WorkingDevmode> saved(new (std::nothrow) WorkingDevmode{});
   if (!saved) return Fail(saved_error::kRead, ERROR_NOT_ENOUGH_MEMORY);
   std::memset(saved.get(), 0, sizeof(*saved));
-  DevmodeAToW(&image.dm, &saved->dm);
+  DevmodeAToW(&entry.image.dm, &saved->dm);
   std::unique_ptr<ISettingsOptionFacts> temporary;
-  ApplyLayoutFixups(context_, FixupFacts(&temporary), printer_, saved.get(), layout);
-  CopySavedSettings(saved.get(), AsWorking(target), (stored.flags & kKeepPaperFlag) != 0);
+  ApplyLayoutFixups(context_, FixupFacts(&temporary), printer_, saved.get(), entry.layout);
+  CopySavedSettings(saved.get(), AsWorking(target), (entry.row.flags & kKeepPaperFlag) != 0);
   return TRUE;
+}
+
+bool CSavedSettingsStore::TakeFromSource(const CSavedSettingsStore& source, bool read, ReadEntry* entry) {
+  if (!read) return Fail(source.GetErrorCode(), source.GetWin32Error());
+  std::unique_ptr<ISettingsOptionFacts> temporary;
+  FixUp(context_, FixupFacts(&temporary), printer_, entry->layout, &entry->image);
+  return true;
+}
+
+BOOL CSavedSettingsStore::LoadEntry(DEVMODEW* target, const SavedSettingEntry* row) {
+  if (!IsWorkingShape(target) || row == nullptr) return Fail(saved_error::kDeviceMode, ERROR_INVALID_PARAMETER);
+  ReadEntry entry;
+  entry.row = *row;
+  if (!ReadEntryDevmode(row->name, &entry.image, &entry.layout, &entry.row)) return FALSE;
+  return ApplyEntry(entry, target);
 }
 
 BOOL CSavedSettingsStore::AddOrReplaceEntry(const DEVMODEA* image, const SavedSettingEntry* row, BOOL putFirst) {
   if (row == nullptr || !IsImageOfThisDriver(image)) return Fail(saved_error::kDeviceMode, ERROR_INVALID_PARAMETER);
   std::vector<SavedFileEntry> entries;
   if (!CurrentEntries(&entries)) return FALSE;
-  SavedFileEntry added;
-  CopyText(added.name, sizeof(added.name), row->name);
-  CopyText(added.comment, sizeof(added.comment), row->comment);
-  added.flags = row->flags;
-  added.deviceModeValid = true;
-  std::memcpy(&added.image, image, sizeof(AnsiWorkingDevmode));
+  const SavedFileEntry added = FileEntryOf(image, *row);
   std::vector<SavedFileEntry> written;
   if (putFirst) written.push_back(added);
   bool placed = putFirst != FALSE;
@@ -289,15 +305,11 @@ BOOL CSavedSettingsStore::DeleteAllEntries() {
 BOOL CSavedSettingsStore::CopyEntryFrom(CSavedSettingsStore* source, const SavedSettingEntry* row,
                                         const SavedSettingEntry* replacement, BOOL putFirst) {
   if (source == nullptr || row == nullptr) return Fail(saved_error::kRead, ERROR_INVALID_PARAMETER);
-  AnsiWorkingDevmode image{};
-  DWORD layout = 0;
-  SavedSettingEntry stored = *row;
-  if (!source->ReadEntryDevmode(row->name, &image, &layout, &stored)) {
-    return Fail(source->GetErrorCode(), source->GetWin32Error());
-  }
-  std::unique_ptr<ISettingsOptionFacts> temporary;
-  FixUp(context_, FixupFacts(&temporary), printer_, layout, &image);
-  return AddOrReplaceEntry(&image.dm, replacement != nullptr ? replacement : &stored, putFirst);
+  ReadEntry entry;
+  entry.row = *row;
+  const bool read = source->ReadEntryDevmode(row->name, &entry.image, &entry.layout, &entry.row);
+  if (!TakeFromSource(*source, read, &entry)) return FALSE;
+  return AddOrReplaceEntry(&entry.image.dm, replacement != nullptr ? replacement : &entry.row, putFirst);
 }
 
 BOOL CSavedSettingsStore::UpgradeAllEntries() {
@@ -335,32 +347,18 @@ BOOL CSavedSettingsStore::ReadEntryDevmodeAt(unsigned row, AnsiWorkingDevmode* i
 
 BOOL CSavedSettingsStore::LoadEntryAt(DEVMODEW* target, unsigned row) {
   if (!IsWorkingShape(target)) return Fail(saved_error::kDeviceMode, ERROR_INVALID_PARAMETER);
-  AnsiWorkingDevmode image{};
-  DWORD layout = 0;
-  SavedSettingEntry stored{};
-  if (!ReadEntryDevmodeAt(row, &image, &layout, &stored)) return FALSE;
-  std::unique_ptr<WorkingDevmode> saved(new (std::nothrow) WorkingDevmode{});
-  if (!saved) return Fail(saved_error::kRead, ERROR_NOT_ENOUGH_MEMORY);
-  std::memset(saved.get(), 0, sizeof(*saved));
-  DevmodeAToW(&image.dm, &saved->dm);
-  std::unique_ptr<ISettingsOptionFacts> temporary;
-  ApplyLayoutFixups(context_, FixupFacts(&temporary), printer_, saved.get(), layout);
-  CopySavedSettings(saved.get(), AsWorking(target), (stored.flags & kKeepPaperFlag) != 0);
-  return TRUE;
+  ReadEntry entry;
+  if (!ReadEntryDevmodeAt(row, &entry.image, &entry.layout, &entry.row)) return FALSE;
+  return ApplyEntry(entry, target);
 }
 
 BOOL CSavedSettingsStore::CopyEntryAt(CSavedSettingsStore* source, unsigned row, const SavedSettingEntry* replacement,
                                       BOOL putFirst) {
   if (source == nullptr) return Fail(saved_error::kRead, ERROR_INVALID_PARAMETER);
-  AnsiWorkingDevmode image{};
-  DWORD layout = 0;
-  SavedSettingEntry stored{};
-  if (!source->ReadEntryDevmodeAt(row, &image, &layout, &stored)) {
-    return Fail(source->GetErrorCode(), source->GetWin32Error());
-  }
-  std::unique_ptr<ISettingsOptionFacts> temporary;
-  FixUp(context_, FixupFacts(&temporary), printer_, layout, &image);
-  return AddOrReplaceEntry(&image.dm, replacement != nullptr ? replacement : &stored, putFirst);
+  ReadEntry entry;
+  const bool read = source->ReadEntryDevmodeAt(row, &entry.image, &entry.layout, &entry.row);
+  if (!TakeFromSource(*source, read, &entry)) return FALSE;
+  return AddOrReplaceEntry(&entry.image.dm, replacement != nullptr ? replacement : &entry.row, putFirst);
 }
 
 BOOL CSavedSettingsStore::ReplaceAllEntries(const DEVMODEA* image, const SavedSettingEntry* row) {
@@ -368,26 +366,15 @@ BOOL CSavedSettingsStore::ReplaceAllEntries(const DEVMODEA* image, const SavedSe
   // Only a missing file or one of this model's may be replaced.
   std::vector<SavedFileEntry> entries;
   if (!CurrentEntries(&entries)) return FALSE;
-  SavedFileEntry only;
-  CopyText(only.name, sizeof(only.name), row->name);
-  CopyText(only.comment, sizeof(only.comment), row->comment);
-  only.flags = row->flags;
-  only.deviceModeValid = true;
-  std::memcpy(&only.image, image, sizeof(AnsiWorkingDevmode));
-  return Rewrite({only}) ? TRUE : FALSE;
+  return Rewrite({FileEntryOf(image, *row)}) ? TRUE : FALSE;
 }
 
 BOOL CSavedSettingsStore::ReplaceAllEntriesFrom(CSavedSettingsStore* source, unsigned row) {
   if (source == nullptr) return Fail(saved_error::kRead, ERROR_INVALID_PARAMETER);
-  AnsiWorkingDevmode image{};
-  DWORD layout = 0;
-  SavedSettingEntry stored{};
-  if (!source->ReadEntryDevmodeAt(row, &image, &layout, &stored)) {
-    return Fail(source->GetErrorCode(), source->GetWin32Error());
-  }
-  std::unique_ptr<ISettingsOptionFacts> temporary;
-  FixUp(context_, FixupFacts(&temporary), printer_, layout, &image);
-  return ReplaceAllEntries(&image.dm, &stored);
+  ReadEntry entry;
+  const bool read = source->ReadEntryDevmodeAt(row, &entry.image, &entry.layout, &entry.row);
+  if (!TakeFromSource(*source, read, &entry)) return FALSE;
+  return ReplaceAllEntries(&entry.image.dm, &entry.row);
 }
 
 BOOL CSavedSettingsStore::IsSameSettings(const DEVMODEW* a, const DEVMODEW* b, const SettingsComparison& comparison) {

@@ -115,6 +115,18 @@ class CSavedSettingsStore {
   // The facts the fix-ups use: the ones set, or ones of the printer's
   // installed options kept in *temporary; NULL when there are neither.
   const ISettingsOptionFacts* FixupFacts(std::unique_ptr<ISettingsOptionFacts>* temporary) const;
+  // An entry as read to be loaded or copied: its device mode, the layout
+  // its file holds it in, and its row.
+  struct ReadEntry {
+    modeldata::AnsiWorkingDevmode image{};
+    DWORD layout = 0;
+    SavedSettingEntry row{};
+  };
+  // Loads a read entry's settings, in the current layout, into `target`.
+  BOOL ApplyEntry(const ReadEntry& entry, DEVMODEW* target);
+  // Brings an entry read from another store to the current layout; false,
+  // with the source's failure, when `read` says it could not be read.
+  bool TakeFromSource(const CSavedSettingsStore& source, bool read, ReadEntry* entry);
 
   const ModelContext* context_;
   std::u16string path_;

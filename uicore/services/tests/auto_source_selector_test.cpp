@@ -19,7 +19,7 @@ namespace {
 // tray; plain paper, envelopes and glossy covers each prefer a tray of
 // their own source group. Legal allows only the second duplex method.
 std::string SelectorModel() {
-  std::string d = SampleDescription();
+  std::string d = sample_description();
   auto addAlt = [&](const std::string& anchor, const std::string& alt) {
     const size_t at = d.find(anchor);
     EXPECT_NE(at, std::string::npos) << anchor;
@@ -35,19 +35,19 @@ std::string SelectorModel() {
   const size_t at = d.find(legal);
   EXPECT_NE(at, std::string::npos);
   d.replace(at, 9, "values=[2");
-  d = ReplaceItem(d, 25, R"(item 25 DuplexUnit
+  d = replace_item(d, 25, R"(item 25 DuplexUnit
   flags=0x1A option=1
   mode id=1 x1=2701 x2=0x5 x3=0 x4=0x3 name="OFF"
   mode id=2 x1=2702 x2=0x5 x3=1 x4=0x3 name="ON%rLONGEDGE"
   mode id=3 x1=2703 x2=0x5 x3=0 x4=0x3 name="ON%rSHORTEDGE"
 end)");
-  d = ReplaceItem(d, 66, "item 66 Option66\n  d0=0x1\nend");
-  d = ReplaceItem(d, 47, R"(item 47 PrintModes
+  d = replace_item(d, 66, "item 66 Option66\n  d0=0x1\nend");
+  d = replace_item(d, 47, R"(item 47 PrintModes
   default=1 value2=0
   mode id=1 name_id=2951 value=0 flags=0x8000000 extra=0
   mode id=2 name_id=2952 value=0 flags=0x8040000 extra=0
 end)");
-  return ReplaceItem(d, 95, R"(item 95 ConstraintPairs
+  return replace_item(d, 95, R"(item 95 ConstraintPairs
   rule item=205 values=[2, 3, 21]
   rule item=208 values=[1, 3]
   rule item=209 values=[1, 2]

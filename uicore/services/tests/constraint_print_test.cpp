@@ -5,6 +5,7 @@
 #include "options_fixture.h"
 
 #include "testing/pclxl/job.h"
+#include "testing/printer_setup.h"
 
 #include <win/winplat.h>
 
@@ -26,28 +27,15 @@ class ConstraintPrintTest : public winplat::testing::MachineTest {
   void SetUp() override {
     MachineTest::SetUp();
     for (const char* file : {"K9PTGC2K.DLL", "K9PTSP.DLL", "K9PTUI2K.DLL"}) machine().install_driver_file(file);
-    const std::vector<uint8_t> model = CompileModel(SampleDescription());
+    const std::vector<uint8_t> model = CompileModel(sample_description());
     std::ofstream(machine().driver_dir() / "K9PT75C.DAT", std::ios::binary)
         .write(reinterpret_cast<const char*>(model.data()), static_cast<std::streamsize>(model.size()));
     std::ofstream(machine().driver_dir() / "K9PTUC2K.DLL") << "not built";
-    DRIVER_INFO_3W driver{};
-    driver.cVersion = 3;
-    driver.pName = const_cast<LPWSTR>(kPrintDriver);
-    driver.pEnvironment = const_cast<LPWSTR>(u"Windows NT x86");
-    driver.pDriverPath = const_cast<LPWSTR>(u"K9PTGC2K.DLL");
-    driver.pDataFile = const_cast<LPWSTR>(u"K9PT75C.DAT");
-    driver.pConfigFile = const_cast<LPWSTR>(u"K9PTUC2K.DLL");
-    driver.pDefaultDataType = const_cast<LPWSTR>(u"RAW");
-    ASSERT_TRUE(AddPrinterDriverW(nullptr, 3, reinterpret_cast<BYTE*>(&driver))) << GetLastError();
-    PRINTER_INFO_2W info{};
-    info.pPrinterName = const_cast<LPWSTR>(kPrintPrinter);
-    info.pPortName = const_cast<LPWSTR>(u"LPT1:");
-    info.pDriverName = const_cast<LPWSTR>(kPrintDriver);
-    info.pPrintProcessor = const_cast<LPWSTR>(u"WinPrint");
-    info.pDatatype = const_cast<LPWSTR>(u"RAW");
-    info.Attributes = PRINTER_ATTRIBUTE_LOCAL;
-    HANDLE printer = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&info));
-    ASSERT_NE(printer, nullptr) << GetLastError();
+    HANDLE printer = winplat::testing::add_printer({.driverName = kPrintDriver,
+                                                    .printerName = kPrintPrinter,
+                                                    .dataFile = u"K9PT75C.DAT",
+                                                    .configFile = u"K9PTUC2K.DLL"});
+    ASSERT_NE(printer, nullptr);
     ClosePrinter(printer);
   }
 

@@ -161,36 +161,36 @@ TEST_F(ConstraintRulesTest, SampleModelRules) {
 // print modes with their own rules, quality modes that need memory or that
 // a paper excludes, and the dependencies of those families.
 std::string RulesModel() {
-  std::string d = SampleDescription();
-  d = ReplaceItem(d, 25, R"(item 25 DuplexUnit
+  std::string d = sample_description();
+  d = replace_item(d, 25, R"(item 25 DuplexUnit
   flags=0x1A option=1
   mode id=1 x1=2701 x2=0x5 x3=0 x4=0x3 name="OFF"
   mode id=2 x1=2702 x2=0x5 x3=1 x4=0x3 name="ON%rLONGEDGE"
   mode id=3 x1=2703 x2=0x5 x3=0 x4=0x2 name="ON%rSHORTEDGE"
 end)");
-  d = ReplaceItem(d, 28, "item 28 NupSupport\n  d0=0x5 d4=1 d8=1 d24=1\nend");
-  d = ReplaceItem(d, 38, "item 38 CollateSupport\n  d0=0x9 d4=0\nend");
-  d = ReplaceItem(d, 42, R"(item 42 QualityModes
+  d = replace_item(d, 28, "item 28 NupSupport\n  d0=0x5 d4=1 d8=1 d24=1\nend");
+  d = replace_item(d, 38, "item 38 CollateSupport\n  d0=0x9 d4=0\nend");
+  d = replace_item(d, 42, R"(item 42 QualityModes
   default=2
   mode id=2 name_id=2902 x_dpi=600 y_dpi=600
   mode id=3 name_id=2903 e=1024 x_dpi=1200 y_dpi=1200
 end)");
-  d = ReplaceItem(d, 46, "item 46 Option46\n  value=1 values=[0, 1]\nend");
-  d = ReplaceItem(d, 47, R"(item 47 PrintModes
+  d = replace_item(d, 46, "item 46 Option46\n  value=1 values=[0, 1]\nend");
+  d = replace_item(d, 47, R"(item 47 PrintModes
   default=1 value2=0
   mode id=1 name_id=2951 value=0 flags=0x8000000 extra=0
   mode id=2 name_id=2952 value=0 flags=0x8040000 extra=0
   mode id=3 name_id=2953 value=0 flags=0x8020000 extra=0
 end)");
-  d = ReplaceItem(d, 56, "item 56 Option56\n  d0=1 d4=0\nend");
-  d = ReplaceItem(d, 57, "item 57 CoverSheets\n  d0=0x3 d8=0x200 d16=0x200\nend");
-  d = ReplaceItem(d, 66, "item 66 Option66\n  d0=0x1\nend");
-  d = ReplaceItem(d, 77, "item 77 BandingMode\n  d0=0x3 d4=0x2 d8=0x4 d12=0\nend");
-  d = ReplaceItem(d, 78, "item 78 LevelRange78\n  d0=1 d4=0 d8=10 d12=0 d16=0 d20=5\nend");
+  d = replace_item(d, 56, "item 56 Option56\n  d0=1 d4=0\nend");
+  d = replace_item(d, 57, "item 57 CoverSheets\n  d0=0x3 d8=0x200 d16=0x200\nend");
+  d = replace_item(d, 66, "item 66 Option66\n  d0=0x1\nend");
+  d = replace_item(d, 77, "item 77 BandingMode\n  d0=0x3 d4=0x2 d8=0x4 d12=0\nend");
+  d = replace_item(d, 78, "item 78 LevelRange78\n  d0=1 d4=0 d8=10 d12=0 d16=0 d20=5\nend");
   // A4 excludes the 1200 dpi mode (its third list).
   const std::string a4 = "named_id=0x7 named_value=2 name=\"A4\"";
   d.replace(d.find(a4), a4.size(), a4 + " list3=[3]");
-  return ReplaceItem(d, 95, R"(item 95 ConstraintPairs
+  return replace_item(d, 95, R"(item 95 ConstraintPairs
   rule item=205 values=[2, 3, 22, 10, 11, 9, 34]
   rule item=208 values=[1, 3, 22]
   rule item=209 values=[1, 2]

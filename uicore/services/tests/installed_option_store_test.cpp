@@ -156,8 +156,8 @@ end
 )";
 
 TEST_F(InstalledOptionStoreTest, UnitDefaultsOfAPrinterWithoutStoredValues) {
-  std::string description = SampleDescription();
-  for (int id : {26, 36, 37}) description = ReplaceItem(description, id, "");
+  std::string description = sample_description();
+  for (int id : {26, 36, 37}) description = replace_item(description, id, "");
   InstallDescription(description + kUnitDefaults);
   CInstalledOptionStore store(printer(), model());
   // The tray's group record (looked up by the tray's id) says installed.
@@ -176,7 +176,7 @@ TEST_F(InstalledOptionStoreTest, UnitDefaultsOfAPrinterWithoutStoredValues) {
 }
 
 TEST_F(InstalledOptionStoreTest, ChangePaperTrayOnlyForModelsThatKeepIt) {
-  InstallDescription(ReplaceItem(SampleDescription(), 79, "item 79 DriverFlags\n  d0=0x6B\nend"));
+  InstallDescription(replace_item(sample_description(), 79, "item 79 DriverFlags\n  d0=0x6B\nend"));
   StoreValue(u"ChangePaperTray", {0});
   CInstalledOptionStore store(printer(), model());
   ASSERT_TRUE(store.SupportsChangePaperTray());

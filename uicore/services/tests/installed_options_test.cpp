@@ -253,10 +253,10 @@ TEST_F(InstalledRevisionTest, OptionalTraysMustBeInstalled) {
 // the user's own choice stands in revisions) with its password (0x4); a
 // stored job needs the hard disk (its requirement mask 0x1).
 std::string JobModel() {
-  std::string d = SampleDescription();
-  d = ReplaceItem(d, 60, "item 60 JobMode1\n  d0=0x11 d4=0 s16=\"Proof print\" s56=\"Proof\"\nend");
-  d = ReplaceItem(d, 61, "item 61 JobMode4\n  d0=0x11 d4=0x1 s16=\"Stored job\" s56=\"Store\"\nend");
-  return ReplaceItem(d, 62, "item 62 JobMode5\n  d0=0x25 d4=0 s16=\"Secure print\" s56=\"Secure\"\nend");
+  std::string d = sample_description();
+  d = replace_item(d, 60, "item 60 JobMode1\n  d0=0x11 d4=0 s16=\"Proof print\" s56=\"Proof\"\nend");
+  d = replace_item(d, 61, "item 61 JobMode4\n  d0=0x11 d4=0x1 s16=\"Stored job\" s56=\"Store\"\nend");
+  return replace_item(d, 62, "item 62 JobMode5\n  d0=0x25 d4=0 s16=\"Secure print\" s56=\"Secure\"\nend");
 }
 
 TEST_F(InstalledRevisionTest, AHardDiskEnablesTheSecurePrintDefault) {

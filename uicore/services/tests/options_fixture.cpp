@@ -8,42 +8,19 @@
 
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 namespace uicore::testing {
 
-std::string SampleDescription(const std::string& file) {
-  std::ifstream in(std::string(WINPLAT_SOURCE_DIR) + "/resources/models/" + file);
-  EXPECT_TRUE(in) << "sample description " << file;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string ReplaceItem(const std::string& description, int id, const std::string& block) {
-  const std::string head = "item " + std::to_string(id) + " ";
-  size_t at = std::string::npos;
-  if (description.compare(0, head.size(), head) == 0) {
-    at = 0;
-  } else if (const size_t line = description.find("\n" + head); line != std::string::npos) {
-    at = line + 1;
-  }
-  if (at == std::string::npos) return description + "\n" + block + "\n";
-  const size_t end = description.find("\nend", at);
-  const size_t stop = end == std::string::npos ? description.size() : end + 4;
-  return description.substr(0, at) + block + description.substr(stop);
-}
-
 std::string DuplexUnitModel() {
-  std::string d = SampleDescription();
-  d = ReplaceItem(d, 25, R"(item 25 DuplexUnit
+  std::string d = sample_description();
+  d = replace_item(d, 25, R"(item 25 DuplexUnit
   flags=0x5 values=[4, 4, 0, 0] option=1
   mode id=1 x1=2701 x2=0x5 x3=0 x4=0x3 name="OFF"
   mode id=2 x1=2702 x2=0x5 x3=1 x4=0x3 name="ON%rLONGEDGE"
   mode id=3 x1=2703 x2=0x5 x3=0 x4=0x3 name="ON%rSHORTEDGE"
   limits=[50, 200, 100, 500]
 end)");
-  return ReplaceItem(d, 29, "item 29 BookletSupport\n  d0=1 d4=0x3 d20=1 d48=1\nend");
+  return replace_item(d, 29, "item 29 BookletSupport\n  d0=1 d4=0x3 d20=1 d48=1\nend");
 }
 
 void OptionsTest::InstallDescription(const std::string& description) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "driver_set_fixture.h"
+#include "testing/sample_models.h"
 #include "installed_option_store.h"
 #include "working_devmode.h"
 
@@ -15,12 +16,8 @@
 
 namespace uicore::testing {
 
-// The text of a sample model's description (resources/models).
-std::string SampleDescription(const std::string& file = "k9pt75c.txt");
-// The description with item `id` replaced by `block` (a whole "item ..."
-// to "end" text), or with the block added when the item is not there. An
-// empty block removes the item.
-std::string ReplaceItem(const std::string& description, int id, const std::string& block);
+using winplat::testing::replace_item;
+using winplat::testing::sample_description;
 
 // The colour sample whose primary duplex needs the duplex unit (option 25
 // of group 25), with a booklet that needs duplex.
@@ -35,7 +32,7 @@ struct StoredOption {
 class OptionsTest : public DriverSetTest {
  protected:
   void InstallDescription(const std::string& description);
-  void InstallSample() { InstallDescription(SampleDescription()); }
+  void InstallSample() { InstallDescription(sample_description()); }
 
   // Writes the printer's "InstallOption" value with these entries, as the
   // device options page stores them.

@@ -104,8 +104,8 @@ TEST_F(PrinterInfoSourcesTest, SourceListNodesAndItsErrors) {
 }
 
 TEST_F(PrinterInfoSourcesTest, WithoutTheModelLibraryOrArguments) {
-  InstallDriverSet(CompileModel(SampleDescription()), /*withModelLibrary=*/false);
-  const auto bytes = CompileModel(SampleDescription());
+  InstallDriverSet(CompileModel(sample_description()), /*withModelLibrary=*/false);
+  const auto bytes = CompileModel(sample_description());
   Image image = MakeImage(bytes);
   auto enumInfo = UiExport<UiEnumMyPrinterInfoFn>(kUiEnumMyPrinterInfo);
   ASSERT_NE(enumInfo, nullptr);
@@ -167,7 +167,7 @@ TEST_F(CapabilityRecordTest, AnswersEveryItemTheModelAndTheUnitsGive) {
 }
 
 TEST_F(CapabilityRecordTest, UnansweredRequestsAndTheRotationOfTheDefaultDevmode) {
-  InstallDescription(ReplaceItem(ReplaceItem(SampleDescription(), 36, ""), 38, ""));
+  InstallDescription(replace_item(replace_item(sample_description(), 36, ""), 38, ""));
   CapabilityRecord r{};
   DWORD returned = kSentinel;
   EXPECT_EQ(Ask(0x1000 | capability::kMemory | capability::kCollate, &r, &returned), 50u)

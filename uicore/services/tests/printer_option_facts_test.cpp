@@ -63,7 +63,7 @@ TEST_F(PrinterOptionFactsTest, ASavedDuplexMethodFollowsTheDuplexUnit) {
 
 TEST_F(PrinterOptionFactsTest, DriverCollationFollowsWhetherThePrinterCanCollate) {
   // Collation needs the hard disk here.
-  InstallDescription(ReplaceItem(SampleDescription(), 38, "item 38 CollateSupport\n  d0=1 d4=0x1\nend"));
+  InstallDescription(replace_item(sample_description(), 38, "item 38 CollateSupport\n  d0=1 d4=0x1\nend"));
   auto saved = Defaults();
   ASSERT_NE(PrivateOf(saved.get()).FeatureFlags1() & modeldata::feature1::kCollateByDriver, 0u);
   PrivateOf(saved.get()).SetCollateByDriver(0);

@@ -1,9 +1,8 @@
 // The saved settings shipped beside K9PTSP join the user's own when the
 // printer is set up.
 #include "devmode_forms.h"
-#include "driver_set_fixture.h"
 #include "profile_import.h"
-#include "saved_settings_store.h"
+#include "saved_settings_fixture.h"
 #include "user_folder.h"
 
 #include <uicore/event_exports.h>
@@ -21,29 +20,8 @@ namespace {
 
 constexpr char16_t kShippedPath[] = u"C:\\WINDOWS\\system32\\spool\\DRIVERS\\W32X86\\3\\H51DPR.DAT";
 
-SavedSettingEntry Row(const char* name, const char* comment) {
-  SavedSettingEntry row{};
-  std::strncpy(row.name, name, sizeof(row.name) - 1);
-  std::strncpy(row.comment, comment, sizeof(row.comment) - 1);
-  row.size = sizeof(modeldata::AnsiWorkingDevmode);
-  return row;
-}
-
-class ProfileImportTest : public DriverSetTest {
+class ProfileImportTest : public SavedSettingsFixture {
  protected:
-  void SetUp() override {
-    DriverSetTest::SetUp();
-    model_ = SampleModel("K9PT75C.DAT");
-    ASSERT_FALSE(model_.empty());
-    InstallDriverSet(model_);
-    image_ = MakeImage(model_);
-    context_ = ModelContext{ModelLibrary(), image_.get()};
-    userPath_ = PerUserFolderOf(&context_) + u"H51DPR.DAT";
-    auto revise = UiExport<UiReviseDevmodeExFn>(kUiReviseDevmodeEx);
-    ASSERT_NE(revise, nullptr);
-    defaults_ = EmptyWorkingDevmode();
-    ASSERT_EQ(revise(printer(), image_.get(), nullptr, &defaults_->dm, kReviseModeDefaults), 0u);
-  }
   // Adds entries of the default settings with these copies to a file.
   void Fill(const std::u16string& path, const std::vector<std::pair<const char*, short>>& entries) {
     CSavedSettingsStore store(&context_, path.c_str());
@@ -71,17 +49,9 @@ class ProfileImportTest : public DriverSetTest {
     return out;
   }
   std::vector<char> Bytes(const std::u16string& windowsPath) {
-    std::string path(windowsPath.begin() + 3, windowsPath.end());
-    for (char& c : path) c = c == '\\' ? '/' : c;
-    std::ifstream file(machine().drive_c() / path, std::ios::binary);
+    std::ifstream file(HostOf(windowsPath), std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(file), {});
   }
-
-  std::vector<uint8_t> model_;
-  Image image_;
-  ModelContext context_{};
-  std::u16string userPath_;
-  std::unique_ptr<modeldata::WorkingDevmode> defaults_;
 };
 
 TEST_F(ProfileImportTest, TheShippedEntriesGoInFrontOfTheUsersInTheirOrder) {

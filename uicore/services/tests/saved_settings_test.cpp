@@ -3,9 +3,8 @@
 // The device modes are the real K9PTSP's defaults of the colour sample.
 #include "custom_paper_list.h"
 #include "devmode_forms.h"
-#include "driver_set_fixture.h"
 #include "resource_texts.h"
-#include "saved_settings_store.h"
+#include "saved_settings_fixture.h"
 #include "settings_compare.h"
 #include "settings_option_facts.h"
 #include "test_models.h"
@@ -58,37 +57,10 @@ void PutImage(std::vector<uint8_t>& b, const AnsiWorkingDevmode& image) {
   b.insert(b.end(), bytes, bytes + sizeof(image));
 }
 
-SavedSettingEntry Row(const char* name, const char* comment = "", DWORD flags = 0) {
-  SavedSettingEntry row{};
-  std::strncpy(row.name, name, sizeof(row.name) - 1);
-  std::strncpy(row.comment, comment, sizeof(row.comment) - 1);
-  row.flags = flags;
-  row.size = sizeof(AnsiWorkingDevmode);
-  return row;
-}
-
-class SavedSettingsTest : public DriverSetTest {
+class SavedSettingsTest : public SavedSettingsFixture {
  protected:
-  void SetUp() override {
-    DriverSetTest::SetUp();
-    model_ = SampleModel("K9PT75C.DAT");
-    ASSERT_FALSE(model_.empty());
-    InstallDriverSet(model_);
-    InstallTestResources();
-    image_ = MakeImage(model_);
-    context_ = ModelContext{ModelLibrary(), image_.get()};
-    path_ = PerUserFolderOf(&context_) + u"H51DPR.DAT";
-    auto revise = UiExport<UiReviseDevmodeExFn>(kUiReviseDevmodeEx);
-    ASSERT_NE(revise, nullptr);
-    defaults_ = EmptyWorkingDevmode();
-    ASSERT_EQ(revise(printer(), image_.get(), nullptr, &defaults_->dm, kReviseModeDefaults), 0u);
-  }
-  std::filesystem::path HostOf(const std::u16string& windowsPath) {
-    std::string path(windowsPath.begin() + 3, windowsPath.end());
-    for (char& c : path) c = c == '\\' ? '/' : c;
-    return machine().drive_c() / path;
-  }
-  std::filesystem::path HostFile() { return HostOf(path_); }
+  void InstallMore() override { InstallTestResources(); }
+  std::filesystem::path HostFile() { return HostOf(userPath_); }
   // The ANSI image of a WorkingDevmode, as the page hands it to the store.
   static AnsiWorkingDevmode AnsiImage(const WorkingDevmode& dm) {
     AnsiWorkingDevmode image{};
@@ -123,12 +95,6 @@ class SavedSettingsTest : public DriverSetTest {
     }
     return b;
   }
-
-  std::vector<uint8_t> model_;
-  Image image_;
-  ModelContext context_{};
-  std::u16string path_;
-  std::unique_ptr<WorkingDevmode> defaults_;
 };
 
 TEST_F(SavedSettingsTest, AnEntryIsWrittenInTheCurrentFormatAndAppliedBack) {
@@ -142,7 +108,7 @@ TEST_F(SavedSettingsTest, AnEntryIsWrittenInTheCurrentFormatAndAppliedBack) {
   const AnsiWorkingDevmode image = AnsiImage(*saved);
   const SavedSettingEntry row = Row("Monthly", "three landscape copies");
   {
-    CSavedSettingsStore store(&context_, path_.c_str());
+    CSavedSettingsStore store(&context_, userPath_.c_str());
     ASSERT_TRUE(store.AddOrReplaceEntry(&image.dm, &row, FALSE)) << store.GetErrorCode() << " " << store.GetWin32Error();
   }
   const std::vector<uint8_t> file = Bytes(HostFile());
@@ -170,7 +136,7 @@ TEST_F(SavedSettingsTest, AnEntryIsWrittenInTheCurrentFormatAndAppliedBack) {
   EXPECT_FALSE(Holds(file, "D-0815")) << "nor the department code";
   EXPECT_TRUE(Holds(file, "safe-9"));
 
-  CSavedSettingsStore store(&context_, path_.c_str());
+  CSavedSettingsStore store(&context_, userPath_.c_str());
   SavedSettingEntry* rows = nullptr;
   unsigned count = 0;
   ASSERT_TRUE(store.GetEntries(&rows, &count));
@@ -203,7 +169,7 @@ TEST_F(SavedSettingsTest, KeepPaperLeavesThePaperFieldsAlone) {
   saved->dm.dmPaperSize = DMPAPER_A3;
   PrivateOf(saved.get()).SetRotate180(1);
   const AnsiWorkingDevmode image = AnsiImage(*saved);
-  CSavedSettingsStore store(&context_, path_.c_str());
+  CSavedSettingsStore store(&context_, userPath_.c_str());
   const SavedSettingEntry keep = Row("Keep", "", kKeepPaperFlag);
   const SavedSettingEntry take = Row("Take");
   ASSERT_TRUE(store.AddOrReplaceEntry(&image.dm, &keep, FALSE));
@@ -222,7 +188,7 @@ TEST_F(SavedSettingsTest, KeepPaperLeavesThePaperFieldsAlone) {
 }
 
 TEST_F(SavedSettingsTest, ReplacingPuttingFirstAndDeleting) {
-  CSavedSettingsStore store(&context_, path_.c_str());
+  CSavedSettingsStore store(&context_, userPath_.c_str());
   auto names = [&store]() {
     SavedSettingEntry* rows = nullptr;
     unsigned count = 0;
@@ -269,7 +235,7 @@ TEST_F(SavedSettingsTest, OlderFilesAreReadAsTheyAreAndUpgradedWithTheirFixups) 
     const std::vector<uint8_t> old =
         OlderFile("K9PT75C", 0x20000 | 0x80000, entrySize, {{"Old A", image}, {"Old B", image}});
     Write(HostFile(), old);
-    CSavedSettingsStore store(&context_, path_.c_str());
+    CSavedSettingsStore store(&context_, userPath_.c_str());
     SavedSettingEntry* rows = nullptr;
     unsigned count = 0;
     ASSERT_TRUE(store.GetEntries(&rows, &count)) << store.GetErrorCode();
@@ -303,7 +269,7 @@ TEST_F(SavedSettingsTest, AnotherModelsOrADamagedFileGivesNoEntriesAndIsNotOverw
   const AnsiWorkingDevmode image = AnsiImage(*Settings(1, DMORIENT_PORTRAIT));
   std::vector<uint8_t> current;
   {
-    CSavedSettingsStore store(&context_, path_.c_str());
+    CSavedSettingsStore store(&context_, userPath_.c_str());
     const SavedSettingEntry one = Row("One");
     const SavedSettingEntry two = Row("Two");
     ASSERT_TRUE(store.AddOrReplaceEntry(&image.dm, &one, FALSE));
@@ -342,7 +308,7 @@ TEST_F(SavedSettingsTest, AnotherModelsOrADamagedFileGivesNoEntriesAndIsNotOverw
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     Write(HostFile(), row.bytes);
-    CSavedSettingsStore store(&context_, path_.c_str());
+    CSavedSettingsStore store(&context_, userPath_.c_str());
     SavedSettingEntry* entries = nullptr;
     unsigned count = 99;
     store.GetEntries(&entries, &count);
@@ -363,7 +329,7 @@ TEST_F(SavedSettingsTest, ImportLeavesTheSourceAndExportReportsFailures) {
   const std::vector<uint8_t> old = OlderFile("K9PT 75C", 0x100000, 208, {{"Shared", image}});
   Write(HostOf(importPath), old);
 
-  CSavedSettingsStore user(&context_, path_.c_str());
+  CSavedSettingsStore user(&context_, userPath_.c_str());
   CSavedSettingsStore source(&context_, importPath.c_str());
   SavedSettingEntry* rows = nullptr;
   unsigned count = 0;

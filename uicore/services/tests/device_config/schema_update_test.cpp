@@ -7,7 +7,8 @@
 #include "installed_option_store.h"
 #include "printer_options_setup.h"
 
-#include "testing/snmpagent/snmp_agent.h"
+#include "testing/sample_models.h"
+#include "testing/snmpagent/printer_agent.h"
 
 #include <uicore/event_exports.h>
 
@@ -18,7 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,10 +32,7 @@ constexpr char16_t kDeviceName[] = u"\\Printer.LQMDeviceOptions.General.DeviceNa
 // large-capacity feeder (a tray of kind 5), the staple finisher FS-1 with
 // its optional punch kit, an optional hard disk.
 std::string schemaModel() {
-  std::ifstream in(std::filesystem::path(WINPLAT_SOURCE_DIR) / "resources" / "models" / "k9pt75c.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string model = text.str();
+  std::string model = winplat::testing::sample_description("k9pt75c.txt");
   const std::string list = "item 7 ModuleList\n";
   model.insert(model.find(list) + list.size(),
                "  module id=250 kind=4 name=\"SCHEMA.INI\"\n  module id=251 kind=1 name=\"FAKESCHM.DLL\"\n");
@@ -196,12 +193,14 @@ TEST_F(SchemaUpdateTest, APrinterWithoutADeviceTakesTheMachinesPreparedOptionsOn
 // Before Windows Vista there is no schema: the device itself is asked
 // through the model's device query library, here net-snmp's snmpd playing
 // the printer on 127.0.0.1.
-class DeviceQueryOptionsTest : public DriverSetTest {
+class DeviceQueryTestBase : public DriverSetTest {
  protected:
+  // The description the printer is installed with.
+  virtual std::string description() { return schemaModel(); }
   void SetUp() override {
     DriverSetTest::SetUp();
     ASSERT_TRUE(winplat_spooler_add_tcpip_port(u"IP_127.0.0.1", u"127.0.0.1"));
-    model_ = CompileModel(schemaModel());
+    model_ = CompileModel(description());
     InstallDriverSet(model_, true, u"IP_127.0.0.1");
     machine().install_driver_file("QVRXAC32.DLL");
     image_ = MakeImage(model_);
@@ -217,16 +216,24 @@ class DeviceQueryOptionsTest : public DriverSetTest {
     const InstalledOptionEntry* e = store.FindEntry(group, id);
     return e != nullptr ? e->value : 0xFFFFFFFFu;
   }
+  // Sets the printer up against an agent answering what `config` holds.
+  void setUpAgainst(const winplat::testing::SnmpAgentConfig& config) {
+    ASSERT_TRUE(winplat::testing::start_printer_agent(agent_, machine().root() / "snmpd", config));
+    auto f = UiExport<UiDrvPrinterEventFn>(kUiDrvPrinterEvent);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f(kPrinterName, PRINTER_EVENT_INITIALIZE, 0, 0));
+  }
 
   std::vector<uint8_t> model_;
   Image image_;
   winplat::testing::SnmpAgent agent_;
 };
 
+class DeviceQueryOptionsTest : public DeviceQueryTestBase {};
+
 TEST_F(DeviceQueryOptionsTest, SetUpTakesTheDevicesAnswers) {
   WINPLAT_REQUIRE_SNMPD();
-  winplat::testing::SnmpAgentConfig config;
-  config.community = "probe";
+  auto config = winplat::testing::printer_agent_config();
   // A hard disk, five inputs (the bypass tray among them) and 1 GB.
   // The model's alias (a value of one word: the agent's configuration
   // takes no blanks in it).
@@ -239,13 +246,7 @@ TEST_F(DeviceQueryOptionsTest, SetUpTakesTheDevicesAnswers) {
   // The column after the input types, so that their walk ends.
   winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.43.8.2.1.3.1.1", "integer", "3");
   winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.25.2.2.0", "integer", "1048576");
-  config.lines.push_back("rocommunity kelvar 127.0.0.1 -V printer");
-  std::string why;
-  ASSERT_TRUE(agent_.start(machine().root() / "snmpd", config, why)) << why;
-  ASSERT_TRUE(winplat_net_redirect_udp(161, agent_.port()));
-  auto f = UiExport<UiDrvPrinterEventFn>(kUiDrvPrinterEvent);
-  ASSERT_NE(f, nullptr);
-  EXPECT_TRUE(f(kPrinterName, PRINTER_EVENT_INITIALIZE, 0, 0));
+  setUpAgainst(config);
   EXPECT_EQ(keptValue(35, 1), 1u) << "the hard disk";
   EXPECT_EQ(keptValue(26, 3), 1u);
   EXPECT_EQ(keptValue(26, 258), 1u);
@@ -279,32 +280,13 @@ std::string optionalBinModel() {
 
 // The finisher the device names with its punch unit, and its output bins,
 // taken at printer set-up.
-class DeviceFinishingQueryTest : public DriverSetTest {
+class DeviceFinishingQueryTest : public DeviceQueryTestBase {
  protected:
-  void SetUp() override {
-    DriverSetTest::SetUp();
-    ASSERT_TRUE(winplat_spooler_add_tcpip_port(u"IP_127.0.0.1", u"127.0.0.1"));
-    model_ = CompileModel(optionalBinModel());
-    InstallDriverSet(model_, true, u"IP_127.0.0.1");
-    machine().install_driver_file("QVRXAC32.DLL");
-    image_ = MakeImage(model_);
-    winplat::testing::set_machine_dword("SOFTWARE\\Corvane\\DeviceQuery", "SnmpTimeout", 300);
-  }
-  void TearDown() override {
-    agent_.stop();
-    DriverSetTest::TearDown();
-  }
-  uint32_t keptValue(short group, short id) {
-    const ModelContext context{ModelLibrary(), image_.get()};
-    CInstalledOptionStore store(printer(), &context);
-    const InstalledOptionEntry* e = store.FindEntry(group, id);
-    return e != nullptr ? e->value : 0xFFFFFFFFu;
-  }
+  std::string description() override { return optionalBinModel(); }
   // Sets the printer up against an agent that reports the FS-1
   // finisher, a punch unit when asked, and this many output bins.
   void SetUpWith(bool punch, int bins) {
-    winplat::testing::SnmpAgentConfig config;
-    config.community = "probe";
+    auto config = winplat::testing::printer_agent_config();
     winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.1.1.0", "octet_str", "K9PT 75C");
     winplat::testing::add_fixed_object(config, "1.3.6.1.4.1.32473.405.1.6.10.1.1.9.1", "octet_str", "FS-1");
     winplat::testing::add_fixed_object(config, "1.3.6.1.4.1.32473.405.1.6.4.2.1.12.1.1", "integer",
@@ -315,18 +297,8 @@ class DeviceFinishingQueryTest : public DriverSetTest {
     // The columns after the ones walked, so that each walk ends.
     winplat::testing::add_fixed_object(config, "1.3.6.1.4.1.32473.405.1.6.4.2.1.13.1.1", "integer", "0");
     winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.43.9.2.1.5.1.1", "integer", "3");
-    config.lines.push_back("rocommunity kelvar 127.0.0.1 -V printer");
-    std::string why;
-    ASSERT_TRUE(agent_.start(machine().root() / "snmpd", config, why)) << why;
-    ASSERT_TRUE(winplat_net_redirect_udp(161, agent_.port()));
-    auto f = UiExport<UiDrvPrinterEventFn>(kUiDrvPrinterEvent);
-    ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(f(kPrinterName, PRINTER_EVENT_INITIALIZE, 0, 0));
+    setUpAgainst(config);
   }
-
-  std::vector<uint8_t> model_;
-  Image image_;
-  winplat::testing::SnmpAgent agent_;
 };
 
 TEST_F(DeviceFinishingQueryTest, TheFinisherTakesThePunchUnitTheDeviceHas) {

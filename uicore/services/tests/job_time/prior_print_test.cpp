@@ -6,7 +6,7 @@
 #include "job_time_models.h"
 #include "prior_print_check.h"
 
-#include "testing/snmpagent/snmp_agent.h"
+#include "testing/snmpagent/printer_agent.h"
 
 #include <uicore/event_exports.h>
 
@@ -72,33 +72,14 @@ std::string checkModel() { return std::string(kJobTimeModelHead) + kCheckItems; 
 
 constexpr char16_t kPort[] = u"IP_127.0.0.1";
 
-struct AgentObject {
-  std::string oid;
-  const char* type;
-  std::string value;
-};
-
 // The printer: a manual bypass tray, Tray1 holding A4, an empty Tray2
 // loaded with Letter; hrDeviceStatus as given; department codes not
 // managed.
-std::vector<AgentObject> printerObjects(const char* deviceStatus) {
-  return {
-      {"1.3.6.1.2.1.25.3.2.1.5.1", "integer", deviceStatus},
-      {"1.3.6.1.2.1.25.3.5.1.1.1", "integer", "3"},
-      {"1.3.6.1.2.1.43.8.2.1.2.1.1", "integer", "4"},
-      {"1.3.6.1.2.1.43.8.2.1.2.1.2", "integer", "3"},
-      {"1.3.6.1.2.1.43.8.2.1.2.1.3", "integer", "3"},
-      {"1.3.6.1.2.1.43.8.2.1.10.1.1", "integer", "-3"},
-      {"1.3.6.1.2.1.43.8.2.1.10.1.2", "integer", "250"},
-      {"1.3.6.1.2.1.43.8.2.1.10.1.3", "integer", "0"},
-      {"1.3.6.1.2.1.43.8.2.1.12.1.2", "octet_str", "A4"},
-      {"1.3.6.1.2.1.43.8.2.1.12.1.3", "octet_str", "Letter"},
-      {"1.3.6.1.2.1.43.8.2.1.13.1.1", "octet_str", "MPT"},
-      {"1.3.6.1.2.1.43.8.2.1.13.1.2", "octet_str", "Tray1"},
-      {"1.3.6.1.2.1.43.8.2.1.13.1.3", "octet_str", "Tray2"},
-      {"1.3.6.1.4.1.32473.402.2.1.7.0", "integer", "0"},
-      {"1.3.6.1.4.1.32473.402.3.1.0", "integer", "0"},
-  };
+std::vector<winplat::testing::FixedObject> printerObjects(const char* deviceStatus) {
+  auto objects = winplat::testing::tray_printer_objects(deviceStatus);
+  objects.push_back({"1.3.6.1.4.1.32473.402.2.1.7.0", "integer", "0"});
+  objects.push_back({"1.3.6.1.4.1.32473.402.3.1.0", "integer", "0"});
+  return objects;
 }
 
 class PriorPrintTest : public DriverSetTest {
@@ -128,14 +109,10 @@ class PriorPrintTest : public DriverSetTest {
   static void setSnmpTimeout(DWORD ms) {
     winplat::testing::set_machine_dword("SOFTWARE\\Corvane\\DeviceQuery", "SnmpTimeout", ms);
   }
-  void startAgent(const std::vector<AgentObject>& objects) {
-    winplat::testing::SnmpAgentConfig config;
-    config.community = "probe";
-    for (const auto& o : objects) winplat::testing::add_fixed_object(config, o.oid, o.type, o.value);
-    config.lines.push_back("rocommunity kelvar 127.0.0.1 -V printer");
-    std::string why;
-    ASSERT_TRUE(agent_.start(machine().root() / "snmpd", config, why)) << why;
-    ASSERT_TRUE(winplat_net_redirect_udp(161, agent_.port()));
+  void startAgent(const std::vector<winplat::testing::FixedObject>& objects) {
+    auto config = winplat::testing::printer_agent_config();
+    winplat::testing::add_fixed_objects(config, objects);
+    ASSERT_TRUE(winplat::testing::start_printer_agent(agent_, machine().root() / "snmpd", config));
   }
 
   // A job asking for the check, on `paper` from `source`.
@@ -229,7 +206,7 @@ TEST_F(PriorPrintTest, APrinterThatDoesNotAnswerIsPutToTheUser) {
 
 TEST_F(PriorPrintTest, DepartmentCodesThePrinterCountsMustBeOnAndGiven) {
   WINPLAT_REQUIRE_SNMPD();
-  std::vector<AgentObject> objects = printerObjects("2");
+  std::vector<winplat::testing::FixedObject> objects = printerObjects("2");
   objects[13].value = "1";  // the printer counts pages by department
   objects.push_back({"1.3.6.1.4.1.32473.402.2.3.1.2.1", "octet_str", "Sales"});
   startAgent(objects);
