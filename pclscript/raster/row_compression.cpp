@@ -220,6 +220,44 @@ unsigned nonZeroBytes(uint64_t v) {
   return static_cast<unsigned>(((high >> 7) * 0x0102040810204080ull) >> 56);
 }
 
+// The runs of set bits of an 8-bit mask (bit k: byte k of a row word
+// changed): those that end below bit 7, and where the run that reaches
+// bit 7 starts (8 when none does).
+struct WordRuns {
+  uint8_t count = 0;
+  uint8_t start[4] = {};
+  uint8_t length[4] = {};
+  uint8_t tail = 8;
+};
+
+struct WordRunTable {
+  WordRuns of[256];
+  constexpr WordRunTable() {
+    for (unsigned mask = 0; mask < 256; ++mask) {
+      WordRuns& r = of[mask];
+      unsigned bit = 0;
+      while (bit < 8) {
+        if ((mask >> bit & 1) == 0) {
+          ++bit;
+          continue;
+        }
+        unsigned end = bit;
+        while (end < 8 && (mask >> end & 1) != 0) ++end;
+        if (end == 8) {
+          r.tail = static_cast<uint8_t>(bit);
+        } else {
+          r.start[r.count] = static_cast<uint8_t>(bit);
+          r.length[r.count] = static_cast<uint8_t>(end - bit);
+          ++r.count;
+        }
+        bit = end;
+      }
+    }
+  }
+};
+
+constexpr WordRunTable kWordRuns;
+
 // The delta commands of one row, in the order they are sent.
 class DeltaWriter {
  public:
@@ -283,24 +321,18 @@ int deltaRowCompressRow(const BYTE* row, BYTE* seed, BYTE* output, DWORD length,
       i += kMaxDeltaRun;
       continue;
     }
-    unsigned changed = nonZeroBytes(diff);
+    const unsigned changed = nonZeroBytes(diff);
     if (changed == 0xFF) {
       // The whole word changed: one command of eight bytes.
       fits = commands.add(i, kMaxDeltaRun, true);
       i += kMaxDeltaRun;
       continue;
     }
-    DWORD next = i + kMaxDeltaRun;
-    while (changed != 0) {
-      const unsigned from = static_cast<unsigned>(__builtin_ctz(changed));
-      const unsigned run = static_cast<unsigned>(__builtin_ctz(~(changed >> from)));
-      if (from + run == kMaxDeltaRun) {
-        next = i + from;
-        break;
-      }
-      commands.addFromWord(i + from, run, word, from);
-      changed &= changed + (1u << from);  // the lowest run of ones cleared
+    const WordRuns& runs = kWordRuns.of[changed];
+    for (unsigned r = 0; r < runs.count; ++r) {
+      commands.addFromWord(i + runs.start[r], runs.length[r], word, runs.start[r]);
     }
+    const DWORD next = i + runs.tail;
     fits = commands.fits();
     if (!fits || next == i + kMaxDeltaRun) {
       i = next;
