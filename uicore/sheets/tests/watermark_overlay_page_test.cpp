@@ -399,5 +399,44 @@ TEST_F(WatermarkOverlayPageTest, TheWatermarkDialogBoundsItsValuesAndKeepsTheLis
   EXPECT_EQ(chosen.angleTenths(), 3600);
 }
 
+// Deleting asks first; switching to make mode empties both names; OK in
+// print mode without any overlay leaves neither mode on.
+TEST_F(WatermarkOverlayPageTest, OverlayDeletionAsksAndAnEmptyPrintModeEndsWithNeitherMode) {
+  const Bytes emf = RectangleEmf();
+  WriteUserFile(u"ONE.POL", OverlayFile(emf));
+  std::vector<std::u16string> afterNo, afterYes;
+  std::u16string makeName = u"?";
+  std::vector<std::u16string> boxes;
+  const auto nested = [&](const WinplatModal& modal) -> BOOL {
+    if (modal.kind != WINPLAT_MODAL_DIALOG || modal.templateId != IDD_OVERLAY) return TRUE;
+    HWND d = modal.window;
+    HWND list = GetDlgItem(d, IDC_OVERLAY_LIST);
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0) << "print mode chooses the first overlay";
+    winplat_clear_message_boxes();
+    EXPECT_TRUE(winplat_user_click(GetDlgItem(d, IDC_OVERLAY_DELETE)));  // answered No
+    afterNo = Items(list);
+    winplat_queue_message_box_answer(IDYES);
+    EXPECT_TRUE(winplat_user_click(GetDlgItem(d, IDC_OVERLAY_DELETE)));
+    afterYes = Items(list);
+    boxes = Boxes();
+    EXPECT_TRUE(winplat_user_click(GetDlgItem(d, IDC_OVERLAY_MAKE)));
+    makeName = Text(GetDlgItem(d, IDC_OVERLAY_NAME));
+    EXPECT_TRUE(winplat_user_click(GetDlgItem(d, IDC_OVERLAY_PRINT)));
+    EXPECT_TRUE(winplat_user_click(GetDlgItem(d, IDOK)));
+    return TRUE;
+  };
+  const WorkingDevmode out = RunPage(nullptr, [](HWND page) {
+    ASSERT_TRUE(winplat_user_click(GetDlgItem(page, IDC_WO_OVERLAY_ON)));
+    EXPECT_EQ(IsDlgButtonChecked(page, IDC_WO_OVERLAY_ON), BST_UNCHECKED) << "no overlay to print with";
+  }, nested);
+  EXPECT_EQ(afterNo, std::vector<std::u16string>{u"ONE"});
+  EXPECT_TRUE(afterYes.empty());
+  const std::vector<std::u16string> asked(2, u"Form Overlay: Delete the overlay \"ONE\"?");
+  EXPECT_EQ(boxes, asked);
+  EXPECT_TRUE(ReadUserFile(u"ONE.POL").empty()) << "the file is gone";
+  EXPECT_EQ(makeName, u"") << "make mode starts without a name";
+  EXPECT_EQ(PrivateOf(&out).OverlayFlags() & 0x3, 0u);
+}
+
 }  // namespace
 }  // namespace uicore::testing
