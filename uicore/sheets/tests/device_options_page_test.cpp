@@ -4,6 +4,7 @@
 #include "device_sheet_fixture.h"
 
 #include <k9ptuirc/resource_ids.h>
+#include <modeldata/private_devmode.h>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,36 @@ TEST_F(DeviceOptionsPageTest, WithoutPermissionNothingIsWritten) {
   EXPECT_TRUE(StoredOptions().empty());
   EXPECT_TRUE(StoredValue(u"FormTrayEx").empty());
   EXPECT_TRUE(StoredValue(u"MetricCountry").empty());
+}
+
+TEST_F(DeviceOptionsPageTest, ANewHardDiskTakesCollationFromTheDriverInTheUsersDefaults) {
+  // The user's default device mode collates in the driver; with a hard
+  // disk installed the printer collates instead.
+  WorkingDevmode mine{};
+  mine.dm.dmSpecVersion = 0x401;
+  mine.dm.dmSize = sizeof(DEVMODEW);
+  mine.dm.dmDriverExtra = 1100;
+  PrivateOf(&mine).SetSignature(modeldata::kPrivateSignature);
+  PrivateOf(&mine).SetCollateByDriver(1);
+  PRINTER_INFO_9W info{&mine.dm};
+  ASSERT_TRUE(SetPrinterW(printer(), 9, reinterpret_cast<BYTE*>(&info), 0));
+  const auto collation = [this] {
+    DWORD needed = 0;
+    GetPrinterW(printer(), 9, nullptr, 0, &needed);
+    std::vector<BYTE> block(needed);
+    EXPECT_TRUE(GetPrinterW(printer(), 9, block.data(), needed, &needed));
+    const auto* got = reinterpret_cast<const PRINTER_INFO_9W*>(block.data());
+    return PrivateOf(reinterpret_cast<const WorkingDevmode*>(got->pDevMode)).CollateByDriver();
+  };
+  RunDeviceSheet([](HWND sheet) { PressOk(sheet); });
+  EXPECT_EQ(collation(), 1) << "nothing new installed";
+  RunDeviceSheet([](HWND sheet) {
+    HWND page = ShowPage(sheet, IDD_DEVICE_OPTIONS);
+    ASSERT_NE(page, nullptr);
+    Choose(page, IDC_HARD_DISK, 1);
+    PressOk(sheet);
+  });
+  EXPECT_EQ(collation(), 0);
 }
 
 TEST_F(DeviceOptionsPageTest, SupportInformationOpensTheLibrarysEditorOnTheFileAsItIs) {
