@@ -365,7 +365,7 @@ end
 // on the long edge, whatever the device mode asked for (the sample asks
 // for the short edge: see SampleModelRules).
 TEST_F(ConstraintRulesTest, ABookletRecordWithoutShortEdgeBindsOnTheLongEdge) {
-  InstallDescription(ReplaceItem(SampleDescription(), 29, "item 29 BookletSupport\n  d0=1 d4=0x3 d48=1\nend"));
+  InstallDescription(replace_item(sample_description(), 29, "item 29 BookletSupport\n  d0=1 d4=0x3 d48=1\nend"));
   std::vector<RuleCase> cases;
   for (short asked : {DMDUP_SIMPLEX, DMDUP_HORIZONTAL}) {
     cases.push_back({asked == DMDUP_SIMPLEX ? "booklet 213 -> duplex, asked simplex" : "booklet 213 -> duplex, asked short edge",
