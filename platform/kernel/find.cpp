@@ -76,8 +76,8 @@ HANDLE find_first(const WCHAR* pattern, Found& first, DWORD& error) {
     error = ERROR_INVALID_NAME;
     return INVALID_HANDLE_VALUE;
   }
-  std::u16string folderText(folder_part(given, last));
-  if (folderText.empty()) folderText = u".";
+  const std::u16string_view folderPart = folder_part(given, last);
+  const std::u16string folderText = folderPart.empty() ? std::u16string(1, u'.') : std::u16string(folderPart);
   Resolved folder;
   struct stat st;
   if (!resolve(folderText.c_str(), folder, error)) return INVALID_HANDLE_VALUE;
