@@ -4,8 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using winplat::gdi::testing::only;
@@ -236,6 +239,25 @@ TEST_F(PrinterBltTest, BandedPagesReadSourcesAsTheyWereWhenDrawn) {
   FillRect(src, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   ASSERT_GT(EndPage(dc), 0);
   EXPECT_THAT(only(log(), {"DrvBitBlt"}), ElementsAre(HasSubstr(" src=16x8/5 s=0x80 from=(0,0) ")));
+  ASSERT_GT(StartPage(dc), 0);
+}
+
+TEST_F(PrinterBltTest, BandedPagesKeepTheirOwnCopyOfACallersDib) {
+  // The caller's rows are read in place during the call; a banded page
+  // plays the call later, from its own copy.
+  setenv("FAKE_GD_BANDS", "2", 1);
+  HDC dc = page();
+  BITMAPINFO info = dib_info(2, 4);
+  std::vector<BYTE> bits(4 * 8, 0);
+  bits[3 * 8] = 0x40;  // the top left pixel (last row in memory): blue 0x40
+  ASSERT_EQ(StretchDIBits(dc, 0, 0, 2, 4, 0, 0, 2, 4, bits.data(), &info, DIB_RGB_COLORS, SRCAND), 4);
+  std::fill(bits.begin(), bits.end(), BYTE{0xFF});
+  bits.clear();
+  bits.shrink_to_fit();
+  ASSERT_GT(EndPage(dc), 0);
+  const auto calls = only(log(), {"DrvBitBlt"});
+  ASSERT_FALSE(calls.empty());
+  EXPECT_THAT(calls, Each(HasSubstr(" src=2x4/5 s=0x400000 ")));
   ASSERT_GT(StartPage(dc), 0);
 }
 
