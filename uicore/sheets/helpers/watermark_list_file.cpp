@@ -143,10 +143,6 @@ int FindWatermarkEntryByName(const std::vector<WatermarkRecord>& records, const 
   return -1;
 }
 
-}  // namespace uicore
-
-namespace uicore {
-
 int FindListedWatermark(const std::vector<WatermarkRecord>& records, const WatermarkRecord& record,
                         const WatermarkRestrictions& restrictions) {
   WatermarkRecord wanted = record;
