@@ -148,5 +148,40 @@ TEST_F(WatermarkPreviewWindow, TheWatermarkIsDrawnOnlyWhenTheDeviceModeSwitchesI
   DestroyWindow(window);
 }
 
+TEST_F(WatermarkPreviewWindow, AScrollBarMovesItselfOnTheNoticesItsParentReflects) {
+  HWND host = CreateWindowExW(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr, nullptr,
+                              nullptr);
+  ASSERT_NE(host, nullptr);
+  HWND window = CreateWindowExW(0, u"ScrollBar", u"", WS_CHILD | WS_VISIBLE | SBS_VERT, 180, 0, 16, 200, host,
+                                reinterpret_cast<HMENU>(10), nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  CLabelScrollBar bar;
+  ASSERT_TRUE(bar.SubclassWindow(window));
+  bar.LinkLabel(11);
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMin = 0;
+  info.nMax = 100;
+  info.nPage = 20;
+  bar.SetScrollInfo(&info, FALSE);
+  struct Step {
+    UINT code;
+    int thumb;
+    int position;
+  };
+  const Step steps[] = {{SB_PAGEDOWN, 0, 20}, {SB_LINEDOWN, 0, 21}, {SB_BOTTOM, 0, 80}, {SB_THUMBTRACK, 95, 80},
+                        {SB_THUMBPOSITION, 33, 33}, {SB_TOP, 0, 0}, {SB_LINEUP, 0, 0}};
+  for (const Step& step : steps) {
+    LRESULT result = 0;
+    const WPARAM w = static_cast<WPARAM>((static_cast<DWORD>(step.thumb) << 16) | step.code);
+    EXPECT_TRUE(bar.OnChildNotify(WM_VSCROLL, w, reinterpret_cast<LPARAM>(window), &result)) << step.code;
+    EXPECT_EQ(bar.GetScrollPos(), step.position) << step.code;
+    EXPECT_EQ(bar.Position(), step.position) << step.code;
+  }
+  bar.UnsubclassWindow();
+  DestroyWindow(host);
+}
+
 }  // namespace
 }  // namespace uicore

@@ -1,5 +1,6 @@
 #include "sheet_messages.h"
 
+#include "prop_page.h"
 #include "sheet_texts.h"
 #include "text_convert.h"
 
@@ -34,7 +35,7 @@ bool HoldsForbiddenCharacter(const UiContext* context, const std::u16string& tex
 
 std::string ToAnsiField(const std::u16string& text, size_t bytes) {
   std::vector<char> field(bytes + 1, 0);
-  WideToAnsi(field.data(), text.c_str(), static_cast<int>(bytes));
+  WideToAnsi(field.data(), text.c_str(), static_cast<int>(bytes + 1));  // the text and its terminator
   return std::string(field.data(), BoundedLength(field.data(), bytes));
 }
 
@@ -44,12 +45,6 @@ std::u16string FromAnsi(std::string_view text) {
   AnsiToWide(wide.data(), bounded.c_str(), static_cast<int>(wide.size()));
   return std::u16string(wide.data());
 }
-
-}  // namespace uicore
-
-#include "prop_page.h"
-
-namespace uicore {
 
 void DisableWithoutPermission(HWND dialog, const UiContext* context) {
   if (dialog == nullptr || context == nullptr || MayEditSettings(context)) return;

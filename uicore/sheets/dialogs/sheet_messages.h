@@ -19,14 +19,10 @@ int ShowSheetMessage(HWND owner, const UiContext* context, UINT textId, UINT cap
 // name may hold).
 bool HoldsForbiddenCharacter(const UiContext* context, const std::u16string& text);
 
-// The ANSI form of a text in a field of `bytes` bytes (cut without
-// splitting a character), and back.
+// The ANSI form of a text, at most `bytes` bytes (cut without splitting a
+// character; the field needs one more for its terminator), and back.
 std::string ToAnsiField(const std::u16string& text, size_t bytes);
 std::u16string FromAnsi(std::string_view text);
-
-}  // namespace uicore
-
-namespace uicore {
 
 // A dialog of a sheet without permission: every control but those that
 // only show or open things is disabled.

@@ -143,22 +143,30 @@ int FindWatermarkEntryByName(const std::vector<WatermarkRecord>& records, const 
   return -1;
 }
 
-}  // namespace uicore
+namespace {
 
-namespace uicore {
+// A record as the print mode lets it print: what it cannot draw counts as
+// not asked for.
+WatermarkRecord AsPrintable(WatermarkRecord record, const WatermarkRestrictions& restrictions) {
+  record.Sanitize();
+  WORD flags = record.flags();
+  if (restrictions.transparent) flags &= static_cast<WORD>(~kWatermarkTransparent);
+  if (restrictions.outline) flags &= static_cast<WORD>(~kWatermarkOutline);
+  record.SetFlags(flags);
+  if (restrictions.frame) record.SetFrame(0);
+  return record;
+}
+
+}  // namespace
 
 int FindListedWatermark(const std::vector<WatermarkRecord>& records, const WatermarkRecord& record,
                         const WatermarkRestrictions& restrictions) {
-  WatermarkRecord wanted = record;
-  wanted.Sanitize();
+  const WatermarkRecord wanted = AsPrintable(record, restrictions);
   const int index = FindWatermarkEntryByName(records, wanted.name());
   if (index < 0) return -1;
-  WORD flags = wanted.flags();
-  if (restrictions.transparent) flags &= static_cast<WORD>(~kWatermarkTransparent);
-  if (restrictions.outline) flags &= static_cast<WORD>(~kWatermarkOutline);
-  wanted.SetFlags(flags);
-  if (restrictions.frame) wanted.SetFrame(0);
-  return IsSameWatermark(records[static_cast<size_t>(index)], wanted) ? index : -1;
+  // Both sides as the print mode lets them print, so that an entry with a
+  // frame the mode drops is still the one the device mode names.
+  return IsSameWatermark(AsPrintable(records[static_cast<size_t>(index)], restrictions), wanted) ? index : -1;
 }
 
 }  // namespace uicore

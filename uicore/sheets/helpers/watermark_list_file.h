@@ -54,10 +54,6 @@ DWORD SaveWatermarkListFile(const std::u16string& path, const std::vector<Waterm
 // The index of the first record of that name, letter case aside (-1).
 int FindWatermarkEntryByName(const std::vector<WatermarkRecord>& records, const std::string& name);
 
-}  // namespace uicore
-
-namespace uicore {
-
 // The entry of the list that a record stands for: the entry of its name
 // when it is the same watermark once the print mode's restrictions are
 // applied to the record (-1: none, or the record was changed).

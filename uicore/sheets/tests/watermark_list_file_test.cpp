@@ -133,6 +133,16 @@ TEST_F(WatermarkListFileTest, TheRestrictionsOfThePrintModeDecideWhetherAnEntryI
   frame.frame = true;
   EXPECT_EQ(FindListedWatermark({asPrinted}, entry, frame), 0)
       << "a framed watermark counts as the entry when frames cannot print";
+  EXPECT_EQ(FindListedWatermark({entry}, entry, frame), 0) << "both sides are taken as they print";
+  EXPECT_EQ(FindListedWatermark({entry}, asPrinted, frame), 0);
+  WatermarkRestrictions transparency;
+  transparency.transparent = true;
+  WatermarkRecord opaque = entry;
+  opaque.SetFlags(0);
+  WatermarkRecord transparent = entry;
+  transparent.SetFlags(kWatermarkTransparent);
+  EXPECT_EQ(FindListedWatermark({transparent}, opaque, transparency), 0);
+  EXPECT_EQ(FindListedWatermark({transparent}, opaque, {}), -1);
 }
 
 void WriteFileW(const std::u16string& path, const Bytes& bytes) {

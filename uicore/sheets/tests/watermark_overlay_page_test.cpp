@@ -92,7 +92,7 @@ class WatermarkOverlayPageTest : public SheetTest {
  protected:
   void SetUp() override {
     SheetTest::SetUp();
-    model_ = SampleModelBytes("K9PT75C.DAT");
+    model_ = Model();
     InstallDriverSet(model_);
     library_ = LoadLibraryW((std::u16string(kDriverDir) + u"K9PTSP.DLL").c_str());
     ASSERT_NE(library_, nullptr);
@@ -105,6 +105,7 @@ class WatermarkOverlayPageTest : public SheetTest {
     if (library_ != nullptr) FreeLibrary(library_);
     SheetTest::TearDown();
   }
+  virtual std::vector<uint8_t> Model() { return SampleModelBytes("K9PT75C.DAT"); }
 
   void WriteUserFile(const std::u16string& name, const Bytes& bytes) {
     HANDLE file = CreateFileW((folder_ + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -436,6 +437,61 @@ TEST_F(WatermarkOverlayPageTest, OverlayDeletionAsksAndAnEmptyPrintModeEndsWithN
   EXPECT_TRUE(ReadUserFile(u"ONE.POL").empty()) << "the file is gone";
   EXPECT_EQ(makeName, u"") << "make mode starts without a name";
   EXPECT_EQ(PrivateOf(&out).OverlayFlags() & 0x3, 0u);
+}
+
+// A model whose print mode draws no frames or outlines and no transparency.
+std::vector<uint8_t> RestrictedModel() {
+  const fs::path source = fs::path(__FILE__).parent_path() / ".." / ".." / ".." / "resources" / "models" / "k9pt75c.txt";
+  std::ifstream in(source);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  auto replace = [&](const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+  };
+  replace("item 77 BandingMode\n  d0=0x3", "item 77 BandingMode\n  d0=0x7");
+  replace("mode id=1 name_id=2951 value=0 flags=0x8000000", "mode id=1 name_id=2951 value=0 flags=0x40000");
+  return CompiledModel(text);
+}
+
+class RestrictedWatermarkTest : public WatermarkOverlayPageTest {
+ protected:
+  std::vector<uint8_t> Model() override { return RestrictedModel(); }
+};
+
+TEST_F(RestrictedWatermarkTest, AFramedEntryStaysTheChosenOneWhereFramesCannotPrint) {
+  WatermarkRecord framed = DefaultWatermarkRecord(WatermarkOptions{}, "FRAMED", "Arial");
+  framed.SetName("Framed");
+  framed.SetFrame(2);
+  framed.SetFlags(kWatermarkTransparent | kWatermarkOutline);
+  WriteUserFile(u"H5KDWM.PWM", BuildWatermarkList({framed}));
+  WorkingDevmode in{};
+  in.dm.dmSize = sizeof(DEVMODEW);
+  in.dm.dmDriverExtra = 1100;
+  bool radiosDisabled = false, noneShown = false, outlineDisabled = false, transparentDisabled = false;
+  const auto nested = [&](const WinplatModal& modal) -> BOOL {
+    if (modal.kind != WINPLAT_MODAL_DIALOG || modal.templateId != IDD_WATERMARK) return TRUE;
+    HWND d = modal.window;
+    EXPECT_TRUE(winplat_user_choose(GetDlgItem(d, IDC_WM_LIST), 0, FALSE));
+    radiosDisabled = !IsWindowEnabled(GetDlgItem(d, IDC_WM_FRAME_NONE)) &&
+                     !IsWindowEnabled(GetDlgItem(d, IDC_WM_FRAME_BOX));
+    noneShown = IsDlgButtonChecked(d, IDC_WM_FRAME_NONE) == BST_CHECKED &&
+                IsDlgButtonChecked(d, IDC_WM_FRAME_BOX) == BST_UNCHECKED;
+    outlineDisabled = !IsWindowEnabled(GetDlgItem(d, IDC_WM_OUTLINE));
+    transparentDisabled = !IsWindowEnabled(GetDlgItem(d, IDC_WM_TRANSPARENT));
+    EXPECT_TRUE(winplat_user_click(GetDlgItem(d, IDOK)));
+    return TRUE;
+  };
+  std::u16string shown;
+  RunPage(&in, [&](HWND page) {
+    ASSERT_TRUE(winplat_user_click(GetDlgItem(page, IDC_WO_WATERMARK_ON)));
+    shown = Text(GetDlgItem(page, IDC_WO_WATERMARK_NAME));
+  }, nested);
+  EXPECT_TRUE(radiosDisabled);
+  EXPECT_TRUE(noneShown) << "the frame shows as none";
+  EXPECT_TRUE(outlineDisabled);
+  EXPECT_TRUE(transparentDisabled);
+  EXPECT_EQ(shown, u"Framed") << "still the list's entry, not a changed one";
 }
 
 }  // namespace
