@@ -271,16 +271,6 @@ void encode(const Entry& e, std::u16string_view in, bool noBestFit, std::string_
   }
 }
 
-void append_code_point(std::u16string& out, uint32_t c) {
-  if (c >= 0x10000) {
-    c -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (c >> 10));
-    out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-  } else {
-    out += static_cast<char16_t>(c);
-  }
-}
-
 // Strict UTF-8: each maximal ill-formed subsequence becomes one U+FFFD.
 bool utf8_decode(std::string_view in, std::u16string& out) {
   bool clean = true;
@@ -332,7 +322,7 @@ bool utf8_decode(std::string_view in, std::u16string& out) {
       clean = false;
       continue;
     }
-    append_code_point(out, c);
+    text::append_utf16(out, c);
   }
   return clean;
 }

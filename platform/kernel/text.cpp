@@ -22,6 +22,16 @@ void append_utf8(std::string& out, uint32_t c) {
   }
 }
 
+void append_utf16(std::u16string& out, uint32_t c) {
+  if (c >= 0x10000) {
+    c -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (c >> 10));
+    out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+  } else {
+    out += static_cast<char16_t>(c);
+  }
+}
+
 std::string to_utf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -84,13 +94,7 @@ std::u16string from_utf8(std::string_view text) {
       out += u'\uFFFD';
       continue;
     }
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (c >> 10));
-      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(c);
-    }
+    append_utf16(out, c);
   }
   return out;
 }

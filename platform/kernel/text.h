@@ -9,8 +9,10 @@
 
 namespace winplat::text {
 
-// Appends one code point (up to U+10FFFF) in UTF-8.
+// Appends one code point (up to U+10FFFF) in UTF-8, or in UTF-16 (a
+// surrogate pair above U+FFFF).
 void append_utf8(std::string& out, uint32_t codePoint);
+void append_utf16(std::u16string& out, uint32_t codePoint);
 
 std::string to_utf8(std::u16string_view text);
 std::u16string from_utf8(std::string_view text);

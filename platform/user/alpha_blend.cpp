@@ -1,5 +1,7 @@
 // AlphaBlend over the public drawing calls: the destination is read into
 // a 32-bit DIB, mixed with the source pixels and copied back.
+#include "user/dib_header.h"
+
 #include <win/windows.h>
 
 #include <cstdint>
@@ -7,20 +9,11 @@
 
 namespace {
 
+using winplat::user::top_down_32;
+
 BOOL invalid() {
   SetLastError(ERROR_INVALID_PARAMETER);
   return FALSE;
-}
-
-BITMAPINFO top_down_32(int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
 }
 
 // The bitmap selected into a memory DC, as 32-bit rows top first.

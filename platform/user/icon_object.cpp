@@ -1,6 +1,8 @@
 // Icon and cursor objects, DrawIconEx and the icon calls.
 #include "user/icon_object.h"
 
+#include "user/dib_header.h"
+
 #include <map>
 #include <mutex>
 
@@ -29,13 +31,7 @@ Icons& icons() {
 }
 
 HBITMAP color_bitmap(int width, int height, const std::vector<uint32_t>& color) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = top_down_32(width, height);
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (bitmap != nullptr && bits != nullptr) {

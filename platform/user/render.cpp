@@ -1,6 +1,7 @@
 // Pictures of windows: each window of a tree painted through its own
 // messages onto a copy of what lies under it, children over their parent.
 #include "user/classic_look.h"
+#include "user/dib_header.h"
 #include "user/message_send.h"
 #include "user/paint_target.h"
 #include "user/png_file.h"
@@ -22,13 +23,7 @@ constexpr int kMaxSide = 4096;
 class Surface {
  public:
   Surface(int width, int height) : width_(width), height_(height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = top_down_32(width, height);
     bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
     if (bitmap_ == nullptr) return;
     dc_ = CreateCompatibleDC(nullptr);
@@ -160,13 +155,7 @@ WINPLAT_API BOOL winplat_write_bitmap_png(HBITMAP bitmap, const char* hostPath) 
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  BITMAPINFO header{};
-  header.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  header.bmiHeader.biWidth = info.bmWidth;
-  header.bmiHeader.biHeight = -info.bmHeight;
-  header.bmiHeader.biPlanes = 1;
-  header.bmiHeader.biBitCount = 32;
-  header.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO header = top_down_32(info.bmWidth, info.bmHeight);
   std::vector<uint8_t> pixels(static_cast<size_t>(info.bmWidth) * static_cast<size_t>(info.bmHeight) * 4);
   HDC dc = CreateCompatibleDC(nullptr);
   int rows = GetDIBits(dc, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &header, DIB_RGB_COLORS);

@@ -33,9 +33,10 @@ HWND deepest_at(const Window& window, POINT screen, bool enabledOnly) {
   return window.handle;
 }
 
-}  // namespace
-
-WINPLAT_API BOOL GetWindowRect(HWND window, LPRECT rect) {
+// A rectangle of a window into the caller's: the screen for the desktop,
+// otherwise `of(window)`.
+template <typename Of>
+BOOL rect_of(HWND window, LPRECT rect, Of&& of) {
   if (rect == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
@@ -46,24 +47,35 @@ WINPLAT_API BOOL GetWindowRect(HWND window, LPRECT rect) {
   }
   WindowPtr w = checked_window(window);
   if (!w) return FALSE;
-  *rect = screen_rect_of(*w);
+  *rect = of(*w);
   return TRUE;
 }
 
-WINPLAT_API BOOL GetClientRect(HWND window, LPRECT rect) {
-  if (rect == nullptr) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  if (is_desktop(window)) {
-    *rect = screen_rect();
-    return TRUE;
-  }
+// Moves a point by the screen position of a window's client area: +1 from
+// client to screen coordinates, -1 back. The desktop's client area is the
+// screen.
+BOOL shift_by_client_origin(HWND window, LPPOINT point, int direction) {
+  if (point == nullptr) return FALSE;
+  if (is_desktop(window)) return TRUE;
   WindowPtr w = checked_window(window);
   if (!w) return FALSE;
-  RECT client = client_rect_in_window(*w);
-  *rect = RECT{0, 0, client.right - client.left, client.bottom - client.top};
+  POINT origin = client_origin(*w);
+  point->x += direction * origin.x;
+  point->y += direction * origin.y;
   return TRUE;
+}
+
+}  // namespace
+
+WINPLAT_API BOOL GetWindowRect(HWND window, LPRECT rect) {
+  return rect_of(window, rect, [](const Window& w) { return screen_rect_of(w); });
+}
+
+WINPLAT_API BOOL GetClientRect(HWND window, LPRECT rect) {
+  return rect_of(window, rect, [](const Window& w) {
+    RECT client = client_rect_in_window(w);
+    return RECT{0, 0, client.right - client.left, client.bottom - client.top};
+  });
 }
 
 WINPLAT_API BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle) {
@@ -126,27 +138,9 @@ WINPLAT_API BOOL MoveWindow(HWND window, int x, int y, int width, int height, BO
   return SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
-WINPLAT_API BOOL ScreenToClient(HWND window, LPPOINT point) {
-  if (point == nullptr) return FALSE;
-  if (is_desktop(window)) return TRUE;
-  WindowPtr w = checked_window(window);
-  if (!w) return FALSE;
-  POINT origin = client_origin(*w);
-  point->x -= origin.x;
-  point->y -= origin.y;
-  return TRUE;
-}
+WINPLAT_API BOOL ScreenToClient(HWND window, LPPOINT point) { return shift_by_client_origin(window, point, -1); }
 
-WINPLAT_API BOOL ClientToScreen(HWND window, LPPOINT point) {
-  if (point == nullptr) return FALSE;
-  if (is_desktop(window)) return TRUE;
-  WindowPtr w = checked_window(window);
-  if (!w) return FALSE;
-  POINT origin = client_origin(*w);
-  point->x += origin.x;
-  point->y += origin.y;
-  return TRUE;
-}
+WINPLAT_API BOOL ClientToScreen(HWND window, LPPOINT point) { return shift_by_client_origin(window, point, 1); }
 
 WINPLAT_API int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
   POINT fromOrigin{}, toOrigin{};

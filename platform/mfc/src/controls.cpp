@@ -32,6 +32,18 @@ bool owner_notice(Control& control, UINT message, LPARAM lParam, LRESULT* result
   return true;
 }
 
+// An item's text into `text`: `length` is the item's length as the control
+// gives it (negative for no such item), `read(buffer)` fills the buffer.
+template <typename Read>
+void item_text(CString& text, int length, Read&& read) {
+  if (length < 0) {
+    text.Empty();
+    return;
+  }
+  read(text.GetBufferSetLength(length));
+  text.ReleaseBuffer(length);
+}
+
 }  // namespace
 
 // ---- CStatic ----
@@ -158,13 +170,7 @@ int CListBox::GetText(int index, LPTSTR text) const {
   return static_cast<int>(SendMessage(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
 }
 void CListBox::GetText(int index, CString& text) const {
-  int length = GetTextLen(index);
-  if (length < 0) {
-    text.Empty();
-    return;
-  }
-  GetText(index, text.GetBufferSetLength(length));
-  text.ReleaseBuffer(length);
+  item_text(text, GetTextLen(index), [&](LPTSTR buffer) { GetText(index, buffer); });
 }
 int CListBox::GetTextLen(int index) const { return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(index))); }
 DWORD_PTR CListBox::GetItemData(int index) const {
@@ -229,13 +235,7 @@ int CComboBox::GetLBText(int index, LPTSTR text) const {
   return static_cast<int>(SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
 }
 void CComboBox::GetLBText(int index, CString& text) const {
-  int length = GetLBTextLen(index);
-  if (length < 0) {
-    text.Empty();
-    return;
-  }
-  GetLBText(index, text.GetBufferSetLength(length));
-  text.ReleaseBuffer(length);
+  item_text(text, GetLBTextLen(index), [&](LPTSTR buffer) { GetLBText(index, buffer); });
 }
 int CComboBox::GetLBTextLen(int index) const { return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index))); }
 DWORD_PTR CComboBox::GetItemData(int index) const {

@@ -21,16 +21,6 @@ SIZE bitmap_size(HBITMAP bitmap) {
   return SIZE{info.bmWidth, info.bmHeight};
 }
 
-// The colour of a pixel of a bitmap.
-COLORREF pixel(HBITMAP bitmap, int x, int y) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  COLORREF color = GetPixel(dc, x, y);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  return color;
-}
-
 // An icon drawn on white at its own size: the pixel at (x, y).
 COLORREF drawn_icon_pixel(HICON icon, int x, int y) {
   BITMAPINFO info{};

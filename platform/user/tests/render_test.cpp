@@ -14,15 +14,6 @@ using namespace winplat::testing;
 
 namespace {
 
-COLORREF pixel(HBITMAP bitmap, int x, int y) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  COLORREF color = GetPixel(dc, x, y);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  return color;
-}
-
 // The control's rectangle in the picture of its top-level window.
 RECT in_picture(HWND control) {
   RECT rect{};

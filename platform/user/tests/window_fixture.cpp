@@ -130,4 +130,13 @@ std::u16string text_of(HWND window) {
   return text;
 }
 
+COLORREF pixel(HBITMAP bitmap, int x, int y) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  COLORREF color = GetPixel(dc, x, y);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return color;
+}
+
 }  // namespace winplat::testing

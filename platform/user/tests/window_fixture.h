@@ -73,4 +73,7 @@ void keep_picture(HWND window, const char* name);
 // A window's text.
 std::u16string text_of(HWND window);
 
+// The colour of a pixel of a bitmap.
+COLORREF pixel(HBITMAP bitmap, int x, int y);
+
 }  // namespace winplat::testing
