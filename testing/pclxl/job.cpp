@@ -5,15 +5,26 @@
 #include "testing/pclxl/structure.h"
 #include "testing/pclxl/tokenizer.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <iterator>
 #include <sstream>
 
 namespace pclxl {
 
+int64_t Value::integer(size_t i) const {
+  constexpr double kTwoTo63 = 9223372036854775808.0;
+  const double v = number(i);
+  if (std::isnan(v)) return 0;
+  if (v >= kTwoTo63) return std::numeric_limits<int64_t>::max();
+  if (v < -kTwoTo63) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(v);
+}
+
 std::string Value::text() const {
   std::string out;
-  for (double d : items) out += static_cast<char>(static_cast<uint8_t>(d));
+  for (size_t i = 0; i < items.size(); ++i) out += static_cast<char>(static_cast<uint8_t>(integer(i) & 0xFF));
   return out;
 }
 

@@ -18,7 +18,9 @@ struct Value {
   std::vector<double> items;  // 1 scalar, 2 xy, 4 box, n array (exact for every integer type)
 
   double number(size_t i = 0) const { return i < items.size() ? items[i] : 0; }
-  int64_t integer(size_t i = 0) const { return static_cast<int64_t>(number(i)); }
+  // The value as a whole number: a real beyond the 64-bit range is cut to
+  // its nearest end and a NaN reads as 0 (a job may carry any real).
+  int64_t integer(size_t i = 0) const;
   // An array of bytes read as text (MediaSize by name, MediaType ...).
   std::string text() const;
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -132,6 +134,25 @@ TEST(PclXlDecoder, ReportsBrokenJobs) {
     EXPECT_NE(job.problems.front().find(row.problem), std::string::npos)
         << row.what << ": expected \"" << row.problem << "\", got \"" << job.problems.front() << "\"";
   }
+}
+
+// Reals of any size read as whole numbers without undefined conversions:
+// a fuzzed job gave a SourceWidth of -1.04e34 as a real32.
+TEST(PclXlDecoder, HugeRealsReadAsClampedIntegers) {
+  pclxl::Value v;
+  v.items = {-1.04e34, 1.04e34, std::nan(""), -7.9, 300.0};
+  EXPECT_EQ(v.integer(0), INT64_MIN);
+  EXPECT_EQ(v.integer(1), INT64_MAX);
+  EXPECT_EQ(v.integer(2), 0);
+  EXPECT_EQ(v.integer(3), -7);
+  EXPECT_EQ(v.text().size(), 5u);
+  EXPECT_EQ(static_cast<uint8_t>(v.text()[4]), 300 & 0xFF);
+
+  const Bytes fuzzed = kUel + "@PJLENTER LANGUAGE=PCLXL\n) HP-PCL XL;2;1\n" +
+                       B({0x43, 0xD5, 0x33, 0x3B, 0x00, 0xF8, 0x2D, 0x78, 0xC0, 0x00, 0xF8, 0x2D, 0x7C});
+  ASSERT_EQ(fuzzed.size(), 63u);
+  const pclxl::Job job = pclxl::decode(fuzzed);
+  EXPECT_FALSE(job.ok());
 }
 
 // A page with one gray 8-bit image of 3 x 2 pixels at (10, 20) with ROP
