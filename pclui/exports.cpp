@@ -4,6 +4,7 @@
 #include "devmode_convert.h"
 #include "events.h"
 #include "module_state.h"
+#include "property_sheets.h"
 
 #include <win/windows.h>
 
@@ -36,4 +37,12 @@ WINPLAT_API BOOL DrvUpgradePrinter(DWORD Level, LPBYTE pDriverUpgradeInfo) {
 WINPLAT_API int DrvDocumentEvent(HANDLE hPrinter, HDC hdc, int iEsc, ULONG cbIn, PVOID pvIn, ULONG cbOut,
                                  PVOID pvOut) {
   return pclui::DocumentEvent(hPrinter, hdc, iEsc, cbIn, pvIn, cbOut, pvOut);
+}
+
+WINPLAT_API LONG DrvDocumentPropertySheets(PROPSHEETUI_INFO* pPSUIInfo, LPARAM lParam) {
+  return pclui::DocumentPropertySheets(pPSUIInfo, lParam);
+}
+
+WINPLAT_API LONG DrvDevicePropertySheets(PROPSHEETUI_INFO* pPSUIInfo, LPARAM lParam) {
+  return pclui::DevicePropertySheets(pPSUIInfo, lParam);
 }

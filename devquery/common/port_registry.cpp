@@ -31,7 +31,9 @@ ValueNames valueNamesFor(int code, bool legacy) {
   } else {
     v.names[0] = "IPAddress";
   }
-  v.names[1] = code == kOs9x ? "Host" : "HostName";
+  // From NT 6 on the TCP/IP monitor keeps a port made from an address
+  // under IPAddress and leaves HostName empty, so that name comes second.
+  v.names[1] = code == kOs9x ? "Host" : code == kOsOther ? "IPAddress" : "HostName";
   const bool third = legacy ? (code == kOs2000 || code == kOsXp) : (code != kOs9x && code != kOsNt4);
   if (third) v.names[2] = "Server Name";
   return v;

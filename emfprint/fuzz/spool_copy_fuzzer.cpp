@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -35,11 +36,20 @@ void readAll(emfprint::EmfJobReader& reader) {
   }
 }
 
+char g_folder[] = "/tmp/emfprint-fuzz-XXXXXX";
+
+// The fuzzer's machine goes when the run ends.
+void removeMachine() {
+  std::error_code ignored;
+  std::filesystem::remove_all(g_folder, ignored);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static char folder[] = "/tmp/emfprint-fuzz-XXXXXX";
+  char* folder = g_folder;
   if (mkdtemp(folder) == nullptr) return 0;
+  std::atexit(removeMachine);
   WinplatMachineOptions options;
   winplat_default_machine_options(&options);
   winplat_create_machine(folder, &options);

@@ -3,6 +3,7 @@
 #include <modeldata/model_data.h>
 #include <modeldata/model_records.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace emfprint {
@@ -110,8 +111,8 @@ SectionLayout DecodeLayout(const DevmodeBlock& devmode, const ModelQuery& model)
     s.bookletPagesPerSide = dm->dmDuplex == 3 ? 2 : 0;
   }
   if ((s.layout & kLayoutPoster) != 0) {
-    s.posterColumns = p.PosterColumns();
-    s.posterRows = p.PosterRows() != 0 ? p.PosterRows() : p.PosterColumns();
+    s.posterColumns = std::min(p.PosterColumns(), kMaxPosterTiles);
+    s.posterRows = std::min(p.PosterRows() != 0 ? p.PosterRows() : p.PosterColumns(), kMaxPosterTiles);
     s.posterOverlap = scaledDots(s.deviceResolution, p.PosterOverlap(), s.layoutResolution);
   }
   if (s.fit()) s.fitOption = p.FitOption();

@@ -19,6 +19,10 @@ inline constexpr WORD kLayoutZoom = 0x10;
 
 inline constexpr size_t kWatermarkRecordSize = 216;
 inline constexpr int kDefaultLayoutResolution = 600;
+// The most poster tiles a side of the grid takes. The interface core makes
+// grids of at most 4 x 4; a device mode asking for more is cut to this, so
+// that a corrupt one cannot ask for billions of sheets.
+inline constexpr WORD kMaxPosterTiles = 16;
 
 struct SectionLayout {
   bool is1100 = false;

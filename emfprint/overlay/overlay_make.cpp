@@ -3,8 +3,9 @@
 //
 // The file is written whole to a temporary name in the folder and then
 // renamed over the target, so an existing overlay is never left cut short.
-// With the request's ask flag an existing overlay is replaced only after
-// the user said so, or the overlay gets another name.
+// An existing overlay is the user's work: it is replaced only after the
+// user said so (whether or not the request's ask flag is set), or the new
+// overlay gets another name.
 #include "common/messages.h"
 #include "common/module_state.h"
 #include "common/user_folder.h"
@@ -55,7 +56,12 @@ WriteResult writeOverlay(const std::string& folder, const std::string& path, con
   return WriteResult::kFailed;
 }
 
-bool exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+// An overlay file of that name (a folder of that name is no overlay to
+// replace; writing over it fails).
+bool exists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
 
 // Fills the name into the "already exists" question.
 std::string existsQuestion(const std::string& name) {
@@ -101,8 +107,7 @@ BOOL PrintSection::makeOverlay() {
       BuildOverlayFile(paper, osVersionWord(), ByteSpan(emfBytes.data(), emfBytes.size()));
 
   const std::string& folder = reader_.GetFolder();
-  const bool ask = (reader_.GetRequestFlags() & kRequestAskOverlay) != 0;
-  bool replace = !ask;
+  bool replace = false;
   bool folderMade = false;
   for (;;) {
     const std::string path = OverlayPath(folder, name);
@@ -118,7 +123,10 @@ BOOL PrintSection::makeOverlay() {
       case WriteResult::kOk:
         return TRUE;
       case WriteResult::kExists:
-        continue;  // made meanwhile: asked about like any existing one
+        // Made meanwhile: asked about like any existing one. Something
+        // else of that name (a folder) cannot be written over.
+        if (!exists(path)) return failed();
+        continue;
       case WriteResult::kNoFolder:
         if (folderMade || !createFolderPath(folder)) return failed();
         folderMade = true;

@@ -2,6 +2,7 @@
 // optionally transparent, in a circle or a box.
 #include "impose/print_section.h"
 #include "overlay/watermark_record.h"
+#include "overlay/watermark_text.h"
 #include "spool/job_reader.h"
 
 #include <modeldata/le.h>
@@ -76,14 +77,19 @@ void drawBox(HDC dc, double cx, double cy, double w, double h, double angle) {
 }  // namespace
 
 SIZE PrintSection::DrawWatermarkText(HDC dc, const RECT& rect, const char* text, int x, int y, double angle) {
-  (void)rect;
   SIZE extent{};
   const int length = static_cast<int>(strlen(text));
   GetTextExtentPoint32A(dc, text, length, &extent);
-  SetTextAlign(dc, TA_BOTTOM | TA_CENTER);
+  // The baseline point that puts the text's middle on (x, y).
   const double h = extent.cy;
-  TextOutA(dc, static_cast<int>(std::lround(x + h * std::sin(angle) / 2)),
-           static_cast<int>(std::lround(y + h * std::cos(angle) / 2)), text, length);
+  const POINT origin = at(x + h * std::sin(angle) / 2, y + h * std::cos(angle) / 2);
+  SIZE widthOfW{};
+  if (!reader_.IsNt() && GetTextExtentPoint32A(dc, "W", 1, &widthOfW) && NeedsCharacterLayout(length, widthOfW.cx)) {
+    DrawTextByCharacter(dc, rect, text, length, origin, extent.cx, angle);
+    return extent;
+  }
+  SetTextAlign(dc, TA_BOTTOM | TA_CENTER);
+  TextOutA(dc, origin.x, origin.y, text, length);
   return extent;
 }
 

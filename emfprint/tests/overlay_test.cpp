@@ -201,11 +201,17 @@ TEST_F(OverlayMake, ReplacingAnExistingOverlayIsAskedAbout) {
   EXPECT_EQ(boxes[0].caption, u"Make Overlay");
   EXPECT_GT(read(std::string(kFolder) + "Form.POL").size(), 288u) << "replaced";
 
-  // Without the ask flag it is replaced without a word.
+  // Without the ask flag the user is asked all the same: No keeps the
+  // file, and a cancelled new name fails the job.
+  const std::vector<uint8_t> made = read(std::string(kFolder) + "Form.POL");
   winplat_clear_message_boxes();
   writeMakingJob("Form");
-  EXPECT_TRUE(Replay(kJob));
-  EXPECT_EQ(winplat_message_box_count(), 0u);
+  EXPECT_FALSE(Replay(kJob));
+  ASSERT_EQ(winplat_message_box_count(), 1u);
+  EXPECT_EQ(winplat::testing::recorded_message_boxes()[0].text,
+            u"This name \"Form\" already exist.\nDo you want to replace it?");
+  EXPECT_EQ(read(std::string(kFolder) + "Form.POL"), made) << "kept as it was";
+  winplat_clear_modals();  // the cancelled name dialog
 }
 
 TEST_F(OverlayMake, DecliningToReplaceAndCancellingTheNameKeepsTheOldFileAndFails) {

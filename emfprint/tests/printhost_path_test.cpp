@@ -9,12 +9,15 @@
 #include "options.h"
 #include "print_job.h"
 
+#include "modelgen.h"
 #include "testing/message_boxes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -115,19 +118,29 @@ TEST_F(PrinthostPath, LayoutsGiveTheirSheetCounts) {
   }
 }
 
-// Copies collated by the driver are whole sets one after the other.
+// Copies collated by the driver are whole sets one after the other. The
+// sample printer collates by itself, so here its model is one whose
+// collation needs the hard disk, which the printer is installed without.
 TEST_F(PrinthostPath, CopiesCollatedByTheDriverAreWholeSets) {
-  GTEST_SKIP() << "needs a printer without its own collation: the sample printer's installed options let it "
-                  "collate, so the revision turns the driver's collation off (3 sheets instead of 6)";
+  std::ifstream in(fs::path(WINPLAT_SOURCE_DIR) / "resources/models/k9pt75c.txt");
+  std::string description((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string item = "item 38 CollateSupport\n  d0=1 d4=0\nend";
+  const size_t at = description.find(item);
+  ASSERT_NE(at, std::string::npos) << "the sample's collation item";
+  description.replace(at, item.size(), "item 38 CollateSupport\n  d0=1 d4=0x1\nend");
+  const modelgen::Result model = modelgen::compile(description, "k9pt75c without its own collation");
+  ASSERT_TRUE(model.ok()) << model.error;
+  const fs::path data = machine().driver_dir() / "K9PT75C.DAT";
+  ASSERT_TRUE(fs::exists(data));
+  std::ofstream(data, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(model.bytes.data()), static_cast<std::streamsize>(model.bytes.size()));
+
   const pclxl::Job job = print({"--copies", "2", "--collate", "on", "--driver-collate", "on"}, 3);
-  EXPECT_EQ(job.pages.size(), 6u) << job.dump();
+  EXPECT_EQ(job.pages.size(), 6u) << "two whole sets of three\n" << job.dump();
 }
 
 // A four-page booklet is one sheet printed on both sides, two pages a side.
 TEST_F(PrinthostPath, ABookletOfFourPagesIsOneSheetTwoPagesASide) {
-  GTEST_SKIP() << "known fault: since the interface core applies the model's constraints, the booklet's "
-                  "short-edge duplex is revised to long edge before the job is recorded, and the print "
-                  "processor then lays out one page a side (4 sheets sides instead of 2)";
   const pclxl::Job job = print({"--booklet", "left"}, 4);
   ASSERT_EQ(job.pages.size(), 2u) << job.dump();
   for (size_t sheet = 0; sheet < job.pages.size(); ++sheet) {

@@ -126,6 +126,31 @@ TEST_F(SectionsTest, DuplexPaddingGivesEveryCopyAWholeSheet) {
   EXPECT_EQ(modeldata::load_u32(sheet->priv().data() + modeldata::pdm::PjlCollateValue.offset1100), 6u);
 }
 
+// A device mode asking for a poster grid far beyond what the interface core
+// makes (a fuzzed spool set asked for 65535 x 65535 tiles of each page) is
+// cut to the largest grid the processor takes.
+TEST_F(SectionsTest, AnOversizedPosterGridIsCut) {
+  struct Case {
+    WORD columns, rows;
+    WORD wantColumns, wantRows;
+  };
+  const Case cases[] = {{3, 3, 3, 3}, {65535, 65535, 16, 16}, {65535, 0, 16, 16}, {2, 17, 2, 16}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.columns << " x " << c.rows);
+    DevmodeBytes dm = DefaultDevmode();
+    EditDevmode(dm, [&](DEVMODEA&, auto p) {
+      p.SetLayoutMode(4);
+      p.SetPosterColumns(c.columns);
+      p.SetPosterRows(c.rows);
+    });
+    const emfprint::SectionLayout layout = emfprint::DecodeLayout(*AsBlock(dm), query());
+    EXPECT_EQ(layout.posterColumns, c.wantColumns);
+    EXPECT_EQ(layout.posterRows, c.wantRows);
+    const emfprint::SheetOrder order = emfprint::buildSheetOrder(layout, 0, 3, false);
+    EXPECT_EQ(order.slots.size(), 3u * c.wantColumns * c.wantRows);
+  }
+}
+
 TEST_F(SectionsTest, SheetDeviceModesAreMarkedImposedAndTurnedForTwoUp) {
   auto& reader = read(DefaultDevmode(), same(2, [](DEVMODEA&, auto p) {
                         nup(p, 2);

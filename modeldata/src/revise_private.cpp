@@ -15,6 +15,9 @@ namespace modeldata {
 
 namespace {
 
+constexpr uint16_t kMinLayoutResolution = 72;
+constexpr uint16_t kMaxLayoutResolution = 2400;
+
 struct PrivateRevision {
   const ReviseContext& r;
   PrivateDevmodeView out;
@@ -176,7 +179,9 @@ void RevisePrivateFields(const ReviseContext& r) {
   p.CheckRange(p.f1, feature1::kPunchMode, pdm::PunchMode, 0, 3);
   p.CheckRange(p.f1, feature1::kSortMode, pdm::SortMode, 0, 5);
   p.Check(pdm::LayoutMode, IsLayoutMode);
-  if (out.LayoutResolution() == 0) {
+  // The layout lengths (gutter, overlap) are dots at this resolution in
+  // 16-bit fields: one no printer has would make them overflow.
+  if (out.LayoutResolution() < kMinLayoutResolution || out.LayoutResolution() > kMaxLayoutResolution) {
     out.SetLayoutResolution(static_cast<uint16_t>(r.out.get(pub::PrintQuality)));
   }
   p.CheckRange(p.f2, feature2::kNup, pdm::NupOrder, 0, 3);

@@ -31,6 +31,7 @@ RopClass ropClass(BYTE rop3) {
 }
 
 bool ropUsesSource(BYTE rop3) { return dependsOn(rop3, kSource); }
+bool ropUsesDestination(BYTE rop3) { return dependsOn(rop3, kDestination); }
 
 BYTE pairedPatternRop(BYTE rop3) {
   // The source bits (S) become destination bits (D): results for D = 1 are

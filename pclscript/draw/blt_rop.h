@@ -17,6 +17,7 @@ enum class RopClass {
 
 RopClass ropClass(BYTE rop3);
 bool ropUsesSource(BYTE rop3);
+bool ropUsesDestination(BYTE rop3);
 // The ROP that combines the pattern with an already painted source
 // (kPatternSource only; the source becomes the destination).
 BYTE pairedPatternRop(BYTE rop3);

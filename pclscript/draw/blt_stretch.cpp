@@ -3,6 +3,7 @@
 // destination with its share of the source as one PCL XL image, or one
 // image per clip rectangle.
 #include "draw/band_stretch.h"
+#include "draw/blt_rop.h"
 #include "draw/blt_support.h"
 #include "device/ddi_hooks.h"
 #include "draw/gs_clip.h"
@@ -164,7 +165,14 @@ BOOL DrvStretchBltROP(SURFOBJ* psoDest, SURFOBJ* psoSrc, SURFOBJ* psoMask, CLIPO
     case Gate::kSkip: return TRUE;
     case Gate::kDraw: break;
   }
-  if (EngStretchBltROP(psoDest, psoSrc, psoMask, pco, pxlo, pca, pptlHTOrg, prclDest, prclSrc, pptlMask, iMode, pbo,
+  // The engine draws on the device surface by reading it back as blank
+  // paper and sending its result as a plain copy; a ROP that combines
+  // with what is already on the page would cover it, so (without a mask,
+  // which the image path cannot take) that goes to the printer's ROP.
+  const bool combinesWithPage =
+      ropUsesDestination(static_cast<BYTE>(rop4 & 0xFF)) || ropUsesDestination(static_cast<BYTE>((rop4 >> 8) & 0xFF));
+  if ((psoMask != nullptr || !combinesWithPage) &&
+      EngStretchBltROP(psoDest, psoSrc, psoMask, pco, pxlo, pca, pptlHTOrg, prclDest, prclSrc, pptlMask, iMode, pbo,
                        rop4))
     return TRUE;
   if (psoSrc == nullptr || prclSrc == nullptr || emptyDestination(prclDest)) return FALSE;

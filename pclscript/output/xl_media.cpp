@@ -21,6 +21,10 @@ inline constexpr uint16_t kNamedValueIsCode = 0x1;
 inline constexpr uint16_t kSentByName = 0x2;
 // Duplex mode records: X2 bit 0 says X3 is the printer's page mode.
 inline constexpr uint16_t kDuplexModeHasCode = 0x1;
+// The page modes the protocol defines.
+inline constexpr uint8_t kSimplexFrontSide = 0;
+inline constexpr uint8_t kDuplexHorizontalBinding = 0;
+inline constexpr uint8_t kDuplexVerticalBinding = 1;
 inline constexpr uint16_t kUserPaperFirst = 456;
 inline constexpr uint16_t kAutoSource = DMBIN_AUTO;
 inline constexpr int kTrayAssignments = 12;  // uiEnumMyPrinterInfo kind
@@ -97,6 +101,14 @@ BOOL writePageMode(DriverPdev* pdev) {
       model::first<md::DuplexModeRecord>(pdevModelQuery(pdev)(md::kDuplexUnit, static_cast<uint16_t>(duplex), 2));
   if (record && (record->x2 & kDuplexModeHasCode) != 0) mode = static_cast<uint8_t>(record->x3);
   const bool duplexed = duplex == DMDUP_VERTICAL || duplex == DMDUP_HORIZONTAL;
+  // A model without the code (or with one the protocol does not define)
+  // gets the protocol's own value: the front side, or the binding edge of
+  // the device mode's flip. An unknown value would make the printer
+  // refuse the page.
+  if (!duplexed && mode != kSimplexFrontSide) mode = kSimplexFrontSide;
+  if (duplexed && mode != kDuplexHorizontalBinding && mode != kDuplexVerticalBinding) {
+    mode = duplex == DMDUP_VERTICAL ? kDuplexVerticalBinding : kDuplexHorizontalBinding;
+  }
   return ubyteAttribute(pdev, duplexed ? attr::kDuplexPageMode : attr::kSimplexPageMode, mode);
 }
 

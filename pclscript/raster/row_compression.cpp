@@ -48,7 +48,8 @@ DWORD writeDeltaCommand(BYTE* out, const BYTE* row, DWORD pos, DWORD n, DWORD la
 DWORD rowCompressorOutputSize(DWORD rowBytes) {
   // Delta worst case 2 + n + ceil(n / 8) (extension bytes only replace
   // longer gaps); RLE about 4 n / 3 (a literal byte, then a two-byte
-  // repeat, over and over). Both fit 2 n from 4 bytes up.
+  // repeat, over and over). Both fit 2 n from 4 bytes up, with room for
+  // the delta encoder's whole-word store past its last command.
   return 2 * rowBytes + 16;
 }
 
@@ -210,38 +211,130 @@ int rleCompressRow(const BYTE* row, BYTE* output, DWORD length, DWORD* outLength
   return 1;
 }
 
-int deltaRowCompressRow(const BYTE* row, BYTE* seed, BYTE* output, DWORD length, DWORD* outLength) {
-  DWORD w = 2;
-  DWORD last = 0;
-  output[0] = output[1] = 0;
-  for (DWORD i = nextChange(row, seed, 0, length); i < length; i = nextChange(row, seed, i, length)) {
-    // One command per run of changed bytes, eight at most: the changed run
-    // ends at the first byte equal to the seed.
-    DWORD n = 1;
-    if (i + kMaxDeltaRun <= length) {
-      const uint64_t diff = load64(row + i) ^ load64(seed + i);
-      n = hasZeroByte(diff) ? firstZeroByte(diff) : kMaxDeltaRun;
+namespace {
+
+// Bit k set when byte k of the word (the k-th byte of the row) is not 0.
+unsigned nonZeroBytes(uint64_t v) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t high = (v | ((v & kLow7) + kLow7)) & 0x8080808080808080ull;
+  return static_cast<unsigned>(((high >> 7) * 0x0102040810204080ull) >> 56);
+}
+
+// The delta commands of one row, in the order they are sent.
+class DeltaWriter {
+ public:
+  DeltaWriter(const BYTE* row, BYTE* output) : row_(row), out_(output) {}
+  DWORD written() const { return w_; }
+
+  // A run of n (1..8) changed bytes at pos; false when the commands no
+  // longer fit their 2-byte count.
+  bool add(DWORD pos, DWORD n, bool wordReadable) {
+    if (wordReadable && pos - last_ < kOffsetEscape) {
+      // The usual case: a one-byte command, then all eight bytes stored at
+      // once (the output has room past the last command).
+      out_[w_++] = static_cast<BYTE>((n - 1) << 5 | (pos - last_));
+      std::memcpy(out_ + w_, row_ + pos, sizeof(uint64_t));
+      w_ += n;
     } else {
-      while (i + n < length && row[i + n] != seed[i + n]) ++n;
+      w_ += writeDeltaCommand(out_ + w_, row_, pos, n, last_);
     }
-    if (i - last < kOffsetEscape) {
-      // The usual case: a one-byte command.
-      output[w++] = static_cast<BYTE>((n - 1) << 5 | (i - last));
-      std::memcpy(output + w, row + i, n);
-      w += n;
+    last_ = pos + n;
+    return fits();
+  }
+
+  // A run of n changed bytes that ends inside the row word `word` read at
+  // pos - from, its bytes taken from the word; the caller asks fits().
+  void addFromWord(DWORD pos, DWORD n, uint64_t word, unsigned from) {
+    if (pos - last_ < kOffsetEscape) {
+      out_[w_++] = static_cast<BYTE>((n - 1) << 5 | (pos - last_));
+      const uint64_t bytes = word >> (8 * from);  // rows are read little-endian
+      std::memcpy(out_ + w_, &bytes, sizeof(bytes));
+      w_ += n;
     } else {
-      w += writeDeltaCommand(output + w, row, i, n, last);
+      w_ += writeDeltaCommand(out_ + w_, row_, pos, n, last_);
+    }
+    last_ = pos + n;
+  }
+
+  bool fits() const { return w_ - 2 <= kMaxDeltaCommandBytes; }
+
+ private:
+  const BYTE* row_;
+  BYTE* out_;
+  DWORD w_ = 2;
+  DWORD last_ = 0;
+};
+
+}  // namespace
+
+int deltaRowCompressRow(const BYTE* row, BYTE* seed, BYTE* output, DWORD length, DWORD* outLength) {
+  output[0] = output[1] = 0;
+  DeltaWriter commands(row, output);
+  // Word by word: each run of changed bytes is one command of eight bytes
+  // at most, ended by the first byte equal to the seed. A run that ends
+  // inside its word is taken from the word's mask; one that reaches the
+  // word's end is measured again from its own start.
+  DWORD i = 0;
+  bool fits = true;
+  while (fits && i + kMaxDeltaRun <= length) {
+    const uint64_t word = load64(row + i);
+    const uint64_t diff = word ^ load64(seed + i);
+    if (diff == 0) {
+      i += kMaxDeltaRun;
+      continue;
+    }
+    unsigned changed = nonZeroBytes(diff);
+    if (changed == 0xFF) {
+      // The whole word changed: one command of eight bytes.
+      fits = commands.add(i, kMaxDeltaRun, true);
+      i += kMaxDeltaRun;
+      continue;
+    }
+    DWORD next = i + kMaxDeltaRun;
+    while (changed != 0) {
+      const unsigned from = static_cast<unsigned>(__builtin_ctz(changed));
+      const unsigned run = static_cast<unsigned>(__builtin_ctz(~(changed >> from)));
+      if (from + run == kMaxDeltaRun) {
+        next = i + from;
+        break;
+      }
+      commands.addFromWord(i + from, run, word, from);
+      changed &= changed + (1u << from);  // the lowest run of ones cleared
+    }
+    fits = commands.fits();
+    if (!fits || next == i + kMaxDeltaRun) {
+      i = next;
+      continue;
+    }
+    // The run at `next` reaches the end of its word.
+    DWORD n = 1;
+    if (next + kMaxDeltaRun <= length) {
+      const uint64_t d = load64(row + next) ^ load64(seed + next);
+      n = hasZeroByte(d) ? firstZeroByte(d) : kMaxDeltaRun;
+    } else {
+      while (next + n < length && row[next + n] != seed[next + n]) ++n;
+    }
+    fits = commands.add(next, n, next + kMaxDeltaRun <= length);
+    i = next + n;
+  }
+  // The last bytes, fewer than a word.
+  for (i = fits ? nextChange(row, seed, i, length) : length; i < length; i = nextChange(row, seed, i, length)) {
+    DWORD n = 1;
+    while (n < kMaxDeltaRun && i + n < length && row[i + n] != seed[i + n]) ++n;
+    if (!commands.add(i, n, false)) {
+      fits = false;
+      break;
     }
     i += n;
-    last = i;
-    // Rows this long would need a count the 2-byte field cannot hold;
-    // sending a wrong count would leave the printer's seed behind ours.
-    if (w - 2 > kMaxDeltaCommandBytes) {
-      output[0] = output[1] = 0;
-      *outLength = 2;
-      return 0;
-    }
   }
+  // Rows this long would need a count the 2-byte field cannot hold;
+  // sending a wrong count would leave the printer's seed behind ours.
+  if (!fits) {
+    output[0] = output[1] = 0;
+    *outLength = 2;
+    return 0;
+  }
+  const DWORD w = commands.written();
   const DWORD count = w - 2;
   if (count > 0) {
     output[0] = static_cast<BYTE>(count & 0xFF);

@@ -12,9 +12,9 @@
 #include "device/pdev_access.h"
 
 #include "binding/file_names.h"
+#include "binding/font_substitution_path.h"
 #include "binding/global_block.h"
 #include "binding/text_convert.h"
-#include "binding/user_data_folder.h"
 
 #include <modeldata/exports.h>
 #include <modeldata/le.h>
@@ -33,7 +33,6 @@ constexpr DWORD kMagic = 0x4D46;
 constexpr DWORD kVersion = 1;
 constexpr DWORD kHeaderSize = 20;
 constexpr WORD kFileEntry = 9;
-constexpr char16_t kDefaultFileName[] = u"QVRXFN.DAT";
 
 
 bool readExactly(HANDLE file, void* buffer, DWORD bytes) {
@@ -56,7 +55,7 @@ std::u16string fontSubstitutionFileName(DriverPdev* pdev) {
   const ModelInfo entry = pdevModelItem(pdev, modeldata::kModuleList, kFileEntry, 1);
   const std::string_view name = entry.text(offsetof(modeldata::ModuleListRecord, name),
                                            sizeof(modeldata::ModuleListRecord::name));
-  if (!entry || name.empty()) return kDefaultFileName;
+  if (!entry || name.empty()) return kFontSubstitutionFileName;
   if (!isPlainFileName(name)) return {};
   WCHAR wide[sizeof(modeldata::ModuleListRecord::name) + 1] = {};
   const std::string text(name);
@@ -71,12 +70,10 @@ void loadFontSubstitutions(DriverPdev* pdev) {
                    ? GetProcAddressAs<modeldata::MdGetMyPrinterInfoFn>(pdev->ModelLibrary, modeldata::kMdGetMyPrinterInfo)
                    : nullptr;
   if (query == nullptr || pdev->ModelData == nullptr) return;
-  WCHAR folder[MAX_PATH] = {};
-  if (!userDataFolder(query, pdev->ModelData, folder, MAX_PATH)) return;
   const std::u16string name = fontSubstitutionFileName(pdev);
   if (name.empty()) return;
-  const std::u16string path = std::u16string(folder, wideLength(folder)) + name;
-  if (path.size() >= MAX_PATH) return;
+  const std::u16string path = fontSubstitutionPath(query, pdev->ModelData, name);
+  if (path.empty()) return;
 
   ScopedHandle file(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.valid()) readFontSubstitutionTable(pdev, file.get());

@@ -1,10 +1,9 @@
 // A machine with the whole driver set installed for one printer, K9PTUC2K
 // as its configuration file, as the spooler would have it.
 //
-// Deliverables that this build does not make yet (the EMF print processor,
-// the resource module) are represented by placeholder files, because the
-// spooler entry library only asks whether they are there; a test that
-// needs one of them loaded skips.
+// A deliverable that this build does not make is represented by a
+// placeholder file, because the spooler entry library only asks whether
+// it is there; a test that needs it loaded skips.
 #pragma once
 
 #include "testing/machine_fixture.h"

@@ -457,8 +457,13 @@ LRESULT sheet_message(Sheet& sheet, UINT message, WPARAM wParam, LPARAM lParam) 
     case PSM_IDTOINDEX:
       return index_of_id(sheet, static_cast<WORD>(lParam));
     case PSM_INDEXTOID: {
+      // A page not made yet answers from its template.
       HWND window = page_window(sheet, index);
-      return window != nullptr ? winplat_dialog_template_id(window) : 0;
+      if (window != nullptr) return winplat_dialog_template_id(window);
+      if (index < 0 || index >= static_cast<int>(sheet.pages.size())) return 0;
+      PagePtr page = page_of(sheet.pages[static_cast<size_t>(index)]);
+      WORD templateId = 0;
+      return page && page_template(*page, templateId) ? templateId : 0;
     }
     case PSM_GETRESULT:
       return sheet.ended ? sheet.result : -1;

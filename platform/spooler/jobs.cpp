@@ -11,9 +11,14 @@
 #include <win/spooler.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -81,15 +86,63 @@ std::optional<JobRecord> parse_job(DWORD id, const RecordFile& file) {
   return j;
 }
 
+// The record file as it was last read: every WritePrinter asks after its
+// job, and a job record is only ever replaced whole (a new file renamed
+// over the old), so an unchanged file identity means unchanged contents.
+// Records this process writes bump a counter, so its own changes are seen
+// at once; another process's change is seen within kRecheckAfter.
+std::atomic<uint64_t> recordWrites{0};
+constexpr auto kRecheckAfter = std::chrono::milliseconds(5);
+
+struct SeenRecord {
+  fs::path path;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{}, changed{};
+  uint64_t writes = 0;
+  std::chrono::steady_clock::time_point checked{};
+  std::optional<JobRecord> job;
+
+  bool same(const fs::path& p, const struct stat& st) const {
+    return path == p && device == st.st_dev && inode == st.st_ino && size == st.st_size &&
+           modified.tv_sec == st.st_mtim.tv_sec && modified.tv_nsec == st.st_mtim.tv_nsec &&
+           changed.tv_sec == st.st_ctim.tv_sec && changed.tv_nsec == st.st_ctim.tv_nsec;
+  }
+};
+
 }  // namespace
 
 fs::path job_data_path(DWORD id) { return job_file(id, "spl"); }
 
 std::optional<JobRecord> load_job(DWORD id) {
   if (id == 0 || root().empty()) return std::nullopt;
+  static std::mutex seenLock;
+  static SeenRecord seen;
+  const fs::path path = job_file(id, "ini");
+  const uint64_t writes = recordWrites.load();
+  const auto now = std::chrono::steady_clock::now();
+  {
+    std::lock_guard<std::mutex> lock(seenLock);
+    if (seen.job && seen.path == path && seen.writes == writes && now - seen.checked < kRecheckAfter) return seen.job;
+  }
+  struct stat st {};
+  const bool identified = ::stat(path.c_str(), &st) == 0;
+  if (identified) {
+    std::lock_guard<std::mutex> lock(seenLock);
+    if (seen.same(path, st) && seen.writes == writes) {
+      seen.checked = now;
+      return seen.job;
+    }
+  }
   RecordFile file;
-  if (!read_records(job_file(id, "ini"), file)) return std::nullopt;
-  return parse_job(id, file);
+  if (!read_records(path, file)) return std::nullopt;
+  std::optional<JobRecord> job = parse_job(id, file);
+  if (identified && job) {
+    std::lock_guard<std::mutex> lock(seenLock);
+    seen = SeenRecord{path, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, writes, now, job};
+  }
+  return job;
 }
 
 std::vector<JobRecord> list_jobs(DWORD printerId) {
@@ -135,10 +188,14 @@ DWORD save_job(const JobRecord& j) {
   s.add_number("delivered", j.delivered ? 1 : 0);
   s.add("submitted", format_time(j.submitted));
   if (!j.devmode.empty()) file.add("devmode").add_bytes(j.devmode);
-  return write_records(job_file(j.id, "ini"), file);
+  ++recordWrites;
+  error = write_records(job_file(j.id, "ini"), file);
+  ++recordWrites;
+  return error;
 }
 
 void remove_job(DWORD id) {
+  ++recordWrites;
   std::error_code ec;
   fs::remove(job_file(id, "ini"), ec);
   fs::remove(job_file(id, "spl"), ec);

@@ -152,6 +152,12 @@ void check_values(const Operation& op, std::vector<std::string>& problems) {
         if (v.shape != Shape::Scalar && !(v.shape == Shape::Array && v.element == Element::UByte))
           bad("MediaSize must be an enumeration or a name");
         break;
+      case attr::SimplexPageMode:
+        if (v.shape != Shape::Scalar || v.integer() != 0) bad("SimplexPageMode out of range");
+        break;
+      case attr::DuplexPageMode:
+        if (v.shape != Shape::Scalar || v.integer() < 0 || v.integer() > 1) bad("DuplexPageMode out of range");
+        break;
       case attr::PageCopies:
         if (v.shape != Shape::Scalar || v.integer() < 1) bad("PageCopies must be at least 1");
         break;

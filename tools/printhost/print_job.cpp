@@ -22,7 +22,13 @@ Status job_devmode(const PrintRequest& request, DeviceMode& devmode) {
   if (!OpenPrinterW(request.printer.c_str(), printer.put(), nullptr)) {
     return win32_failure("OpenPrinterW(" + quoted(request.printer) + ")");
   }
-  if (Status s = printer_default_devmode(printer.get(), request.printer, devmode)) return s;
+  if (request.devmode != nullptr) {
+    if (!DeviceMode::copy_of(request.devmode, devmode)) {
+      return failure("the document's device mode", "it is no device mode", ERROR_INVALID_PARAMETER);
+    }
+  } else if (Status s = printer_default_devmode(printer.get(), request.printer, devmode)) {
+    return s;
+  }
   if (Status s = apply_settings(request.settings, devmode)) return s;
   if (!request.settings.resolution) return std::nullopt;
   return choose_print_quality(request.printer, *request.settings.resolution, request.settings, devmode);

@@ -23,6 +23,9 @@ struct PrintRequest {
   // output file (DOCINFOW lpszOutput). Empty: the job stays in the spooler.
   std::string output;
   DevmodeSettings settings;
+  // The document's own device mode (a property sheet's answer, say) in
+  // place of the printer's default; the settings still apply over it.
+  const DEVMODEW* devmode = nullptr;
 };
 
 struct PrintResult {

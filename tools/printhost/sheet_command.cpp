@@ -207,12 +207,12 @@ int run_sheet(const SheetOptions& options) {
   if (Status s = session.Open(options.printer, options.device)) return report(*s);
   winplat_set_modal_responder(respond, &runner);
   winplat_set_message_box_responder(show_message, &runner);
-  const INT_PTR result = session.Run();
+  const Status shown = session.Run();
   winplat_set_modal_responder(nullptr, nullptr);
   winplat_set_message_box_responder(nullptr, nullptr);
   std::cout << runner.out.str();
   if (runner.error) return report(*runner.error);
-  if (result < 0) return report(win32_failure("PropertySheetW"));
+  if (shown) return report(*shown);
   if (runner.script != nullptr) {
     std::cout << (session.confirmed() ? "sheet confirmed\n" : "sheet cancelled\n");
     if (session.confirmed() && !options.device) std::cout << describe_result(session.result());

@@ -9,6 +9,7 @@
 #include "sheet_gallery.h"
 
 #include "failure.h"
+#include "gallery_printer.h"
 #include "modelgen.h"
 #include "sheet_controls.h"
 #include "sheet_session.h"
@@ -87,9 +88,44 @@ void show_units(HWND page) {
   choose(page, IDC_PUNCH_UNIT, 1);
 }
 
+// The buttons of the other pages and dialogs that open a dialog of their
+// own, by the template they stand on.
+struct DialogButton {
+  WORD templateId;
+  int button;
+};
+constexpr DialogButton kNestedDialogButtons[] = {
+    {IDD_FINISHING, IDC_JOB_PROCESSING},
+    {IDD_GRAPHICS, IDC_TRUETYPE},
+    {IDD_TRUETYPE, IDC_TT_SUBSTITUTION},
+    {IDD_CUSTOM_PAPER_LIST, IDC_CPL_NEW},
+    {IDD_DEVICE_OPTIONS, IDC_SUPPORT_EDIT},
+    {IDD_SUPPORT_INFO, IDC_SUPPORT_VIEW},
+};
+
+void open_nested_dialogs(HWND window, WORD id) {
+  for (const DialogButton& nested : kNestedDialogButtons) {
+    if (nested.templateId != id) continue;
+    HWND control = GetDlgItem(window, nested.button);
+    if (control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control)) winplat_user_click(control);
+  }
+}
+
+// Neither sample model offers duplex options: the gallery shows their
+// dialog with a printer of its own whose duplex unit has both.
+constexpr char16_t kDuplexOptionsPrinter[] = u"printhost gallery duplex options";
+const ModelEdits kDuplexOptionsModel = {
+    {"flags=0x2 option=1", "flags=0x1E option=1"},
+    {"mode id=1 x1=2701 x2=0x5 x3=0 x4=0x3", "mode id=1 x1=2701 x2=0x5 x3=0 x4=0x103"},
+};
+
 struct Gallery {
   fs::path folder;
   std::set<WORD> pictured;
+  // The buttons of the paper page clicked, and whether the pages are
+  // pictured too.
+  std::vector<int> buttons{std::begin(kDialogButtons), std::end(kDialogButtons)};
+  bool pages = true;
   std::vector<std::string> messages;  // the message boxes shown
   Status error;
 
@@ -105,6 +141,24 @@ struct Gallery {
     pictured.insert(id);
   }
 
+  // The saved settings page names a setting only when the settings are
+  // not the printer's defaults: another paper is chosen first.
+  void name_a_setting(HWND window, int pageIndex) {
+    HWND page = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0));
+    if (!IsWindowEnabled(GetDlgItem(page, IDC_SAVED_SAVE))) {
+      SendMessageW(window, PSM_SETCURSEL, 0, 0);
+      HWND paperPage = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0));
+      HWND paper = paperPage != nullptr ? GetDlgItem(paperPage, IDC_PAPER_SIZE) : nullptr;
+      const int count = paper != nullptr ? static_cast<int>(SendMessageW(paper, CB_GETCOUNT, 0, 0)) : 0;
+      const int current = paper != nullptr ? static_cast<int>(SendMessageW(paper, CB_GETCURSEL, 0, 0)) : 0;
+      if (count > 1) winplat_user_choose(paper, (current + 1) % count, FALSE);
+      SendMessageW(window, PSM_SETCURSEL, pageIndex, 0);
+      page = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0));
+    }
+    HWND save = page != nullptr ? GetDlgItem(page, IDC_SAVED_SAVE) : nullptr;
+    if (save != nullptr && IsWindowEnabled(save)) winplat_user_click(save);
+  }
+
   void sheet(HWND window) {
     HWND tabs = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETTABCONTROL, 0, 0));
     const int count = tabs != nullptr ? static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0)) : 0;
@@ -117,16 +171,23 @@ struct Gallery {
       // large-capacity tray and the finisher with its punch kit (the
       // sheet is cancelled, nothing is stored).
       if (id == IDD_DEVICE_OPTIONS) show_units(page);
-      take(window, id);
-      if (id == IDD_DEVICE_OPTIONS) winplat_user_click(GetDlgItem(page, IDC_SUPPORT_EDIT));
-      if (id == IDD_SUPPORT_INFO) winplat_user_click(GetDlgItem(page, IDC_SUPPORT_VIEW));
+      if (pages) take(window, id);
+      open_nested_dialogs(page, id);
+      if (id == IDD_SAVED_SETTINGS) name_a_setting(window, i);
+      if (id == IDD_WATERMARK_OVERLAY) {
+        // Each check box opens its dialog; cancelled, it stays off.
+        for (int check : {IDC_WO_WATERMARK_ON, IDC_WO_OVERLAY_ON}) {
+          HWND control = GetDlgItem(page, check);
+          if (control != nullptr && IsWindowEnabled(control)) winplat_user_click(control);
+        }
+      }
       if (id != IDD_PAPER_LAYOUT) continue;
-      for (int button : kDialogButtons) {
+      for (int button : buttons) {
         HWND control = GetDlgItem(page, button);
         if (control == nullptr || !IsWindowVisible(control) || !IsWindowEnabled(control)) continue;
         winplat_user_click(control);
       }
-      take(window, id);  // the page as the clicks left it
+      if (pages) take(window, id);  // the page as the clicks left it
     }
   }
 };
@@ -137,16 +198,17 @@ BOOL respond(void* context, const WinplatModal* modal) {
     gallery->sheet(modal->window);
   } else if (modal->kind == WINPLAT_MODAL_DIALOG) {
     gallery->take(modal->window, modal->templateId);
-    // The user paper list opens the paper dialog of a new paper.
-    if (modal->templateId == IDD_CUSTOM_PAPER_LIST) winplat_user_click(GetDlgItem(modal->window, IDC_CPL_NEW));
+    open_nested_dialogs(modal->window, modal->templateId);
   }
   return TRUE;  // everything is then cancelled
 }
 
-int note_message(void* context, HWND, const WCHAR* text, const WCHAR* caption, UINT) {
+int note_message(void* context, HWND, const WCHAR* text, const WCHAR* caption, UINT type) {
   static_cast<Gallery*>(context)->messages.push_back(narrow(caption ? caption : u"") + ": " +
                                                       narrow(text ? text : u""));
-  return 0;
+  // A question lets the gallery go on (the job page asks before it lets
+  // an empty department code go).
+  return (type & 0xF) == MB_YESNO ? IDYES : 0;
 }
 
 // Asks each prompt once with records that ask it.
@@ -186,12 +248,27 @@ int run_gallery(const std::u16string& printer, const std::string& folder) {
   winplat_set_message_box_responder(note_message, &gallery);
   for (bool device : {false, true}) {
     SheetSession session;
-    if (Status s = session.Open(printer, device)) {
-      std::cout << (device ? "device" : "document") << " sheet: " << s->message() << "\n";
-      continue;
+    // The document sheet on the user's own defaults: it offers every
+    // dialog (the font substitution table only there).
+    Status s = session.Open(printer, device, !device);
+    if (!s) s = session.Run();
+    if (s) std::cout << (device ? "device" : "document") << " sheet: " << s->message() << "\n";
+    if (!device && session.ui() != nullptr) ask_prompts(session.printer(), session.ui(), gallery);
+  }
+  if (!gallery.error && !gallery.pictured.count(IDD_DUPLEX_OPTIONS)) {
+    if (Status s = add_variant_printer(printer, kDuplexOptionsPrinter, kDuplexOptionsModel)) {
+      std::cout << "duplex options printer: " << s->message() << "\n";
+    } else {
+      gallery.buttons = {IDC_DUPLEX_OPTIONS};
+      gallery.pages = false;
+      SheetSession session;
+      if (Status opened = session.Open(kDuplexOptionsPrinter, false)) {
+        std::cout << "duplex options sheet: " << opened->message() << "\n";
+      } else {
+        session.Run();
+      }
     }
-    session.Run();
-    if (!device) ask_prompts(session.printer(), session.ui(), gallery);
+    remove_variant_printer(kDuplexOptionsPrinter);
   }
   winplat_set_modal_responder(nullptr, nullptr);
   winplat_set_message_box_responder(nullptr, nullptr);
@@ -208,6 +285,7 @@ int run_gallery(const std::u16string& printer, const std::string& folder) {
     }
   }
   std::cout << "note: the prompts are asked with a model of the gallery's own that asks all of them\n";
+  std::cout << "note: the duplex options are shown with a printer of the gallery's own whose duplex unit has them\n";
   return 0;
 }
 

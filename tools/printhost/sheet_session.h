@@ -1,6 +1,7 @@
-// Opening a printer's property sheet the way the spooler entry library
-// does: the interface core hands its pages to a common property-sheet
-// callback, and the sheet is run with them.
+// Opening a printer's property sheet the way the spooler does: the
+// printer's configuration file (the spooler entry library) is loaded and
+// its DrvDocumentPropertySheets or DrvDevicePropertySheets is run through
+// the common property-sheet UI, which shows the pages the driver adds.
 #pragma once
 
 #include "failure.h"
@@ -8,10 +9,10 @@
 #include <modeldata/working_devmode.h>
 #include <uicore/sheets/prop_sheet_request.h>
 
+#include <win/comctl.h>
 #include <win/windows.h>
 
 #include <string>
-#include <vector>
 
 namespace printhost {
 
@@ -22,31 +23,34 @@ class SheetSession {
   SheetSession(const SheetSession&) = delete;
   SheetSession& operator=(const SheetSession&) = delete;
 
-  // Opens the printer, loads its interface core and asks it for the pages
-  // of the document sheet (or the device sheet).
-  Status Open(const std::u16string& printerName, bool device);
-  // Runs the sheet with the pages; what PropertySheetW returned.
-  INT_PTR Run();
+  // Opens the printer and loads its configuration file and interface
+  // core; the sheet is made when it runs. `userDefaults` opens the
+  // document sheet on the user's own default settings.
+  Status Open(const std::u16string& printerName, bool device, bool userDefaults = false);
+  // Shows the sheet (the modal responder acts on it). A failure when the
+  // driver made no sheet, with the driver's reason.
+  Status Run();
 
-  const std::vector<HPROPSHEETPAGE>& pages() const { return pages_; }
-  // Whether a page said OK through the callback.
+  // Whether the sheet was closed with the driver's OK.
   bool confirmed() const { return confirmed_; }
-  // The device mode the sheet hands back on OK (the document sheet's).
-  const modeldata::WorkingDevmode& result() const { return working_; }
+  // The device mode the document sheet handed back on OK.
+  const modeldata::WorkingDevmode& result() const { return out_; }
   HANDLE printer() const { return printer_; }
   HMODULE ui() const { return ui_; }
 
  private:
-  static LONG_PTR Callback(HANDLE session, UINT function, LPARAM lParam1, LPARAM lParam2);
+  static LONG Relay(PROPSHEETUI_INFO* info, LPARAM lParam);
 
   HANDLE printer_ = nullptr;
+  HMODULE entry_ = nullptr;
   HMODULE ui_ = nullptr;
+  PFNPROPSHEETUI sheetFunction_ = nullptr;
   std::u16string printerName_;
   bool device_ = false;
-  std::vector<HPROPSHEETPAGE> pages_;
+  bool userDefaults_ = false;
   bool confirmed_ = false;
-  bool ran_ = false;
-  modeldata::WorkingDevmode working_{};
+  LONG initAnswer_ = 0;
+  DWORD initError_ = 0;
   modeldata::WorkingDevmode out_{};
   uicore::DocumentPropertyHeader document_{};
   uicore::DevicePropertyHeader deviceHeader_{};

@@ -173,17 +173,23 @@ class VistaPortAddressTest : public PortAddressTest {
   }
 };
 
-// Vista's monitor keeps the address under HostName; its value order never
-// reaches IPAddress. Get_PrinterIP keeps the older order, in which Vista
-// counts as XP.
-TEST_F(VistaPortAddressTest, ReadsHostNameFirst) {
+// From Vista on a port keeps its host name under HostName, and the
+// address it was made from under IPAddress with HostName left empty: both
+// are read, HostName first. Get_PrinterIP keeps the older order, in which
+// Vista counts as XP.
+TEST_F(VistaPortAddressTest, ReadsTheHostNameAndThenTheAddress) {
   SetPortValue("Corvane Network Port\\Ports\\CNP_HOST", "HostName", "10.0.0.9");
   SetPortValue("Corvane Network Port\\Ports\\CNP_SERVER", "Server Name", "10.0.0.10");
+  SetPortValue("Corvane Network Port\\Ports\\CNP_BOTH", "HostName", "printer1.example");
+  SetPortValue("Corvane Network Port\\Ports\\CNP_BOTH", "IPAddress", "10.0.0.11");
   const PortRow rows[] = {
       {"CNP_HOST", 0, true, kPortKindTcpIp, "10.0.0.9"},
       {"CNP_SERVER", 0, true, kPortKindTcpIp, "10.0.0.10"},
-      {"CNP_1", 0, false, 0, nullptr},        // IPAddress only
-      {"IP_10.0.0.5", 0, false, 0, nullptr},  // IPAddress and an empty HostName
+      {"CNP_BOTH", 0, true, kPortKindTcpIp, "10.1.2.3"},       // the host name wins, looked up
+      {"CNP_1", 0, true, kPortKindTcpIp, "10.9.8.7"},          // IPAddress only
+      {"IP_10.0.0.5", 0, true, kPortKindTcpIp, "10.0.0.5"},    // IPAddress and an empty HostName
+      {"Named printer", 0, true, kPortKindTcpIp, "10.1.2.3"},  // a host name given as the address
+      {"Unknown host", 0, false, 0, nullptr},
       {"\\\\WINPLAT-PC\\IP_10.0.0.5", 0, true, kPortKindTcpIp, "10.0.0.5"},
   };
   ExpectRows(rows, std::size(rows), UsbPorts::Ignored);

@@ -188,6 +188,16 @@ TEST_F(BltJobTest, EachKindOfBrushFillsWithItsColourOrPattern) {
          return brush;
        },
        0, 1, 8},
+      {"32-bpp bitmap pattern",
+       [] {
+         std::vector<DWORD> pixels(64);
+         for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<DWORD>(i * 0x030507);
+         HBITMAP b = CreateBitmap(8, 8, 1, 32, pixels.data());
+         HBRUSH brush = b ? CreatePatternBrush(b) : nullptr;
+         if (b) DeleteObject(b);
+         return brush;
+       },
+       2, 0, 8},
       {"8-bpp DIB pattern", [&] { return CreateDIBPatternBrushPt(dib8.data(), DIB_RGB_COLORS); }, 2, 1, 8},
       {"24-bpp DIB pattern", [&] { return CreateDIBPatternBrushPt(dib24.data(), DIB_RGB_COLORS); }, 2, 0, 8},
       {"12 x 12 pattern", [&] { return CreateDIBPatternBrushPt(dib12.data(), DIB_RGB_COLORS); }, -2, 0, 0},
@@ -255,6 +265,109 @@ TEST_F(BltJobTest, ImageAfterASmallClipIsClippedOnlyByItsOwnClip) {
     }
   }
   EXPECT_EQ(images, 2u) << names(ops);
+}
+
+TEST_F(BltJobTest, StretchWithARopThatCombinesWithThePageIsThePrintersRop) {
+  // A ROP that leaves the destination out is the engine's: its picture
+  // of pattern and source goes as a plain copy. One that combines with
+  // the page is sent with its ROP (and the brush of a pattern ROP), not
+  // computed against blank paper.
+  const struct {
+    const char* what;
+    DWORD rop;
+    int64_t sent;  // ROP3 in force at the image
+    bool pattern;  // a raster pattern is selected before the image
+  } cases[] = {{"source xor destination", SRCINVERT, 0x66, false},
+               {"source and destination", SRCAND, 0x88, false},
+               {"pattern and source", MERGECOPY, 0xCC, false},
+               {"pattern xor source xor destination", 0x00960169, 0x96, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const px::Job job = print([&](HDC dc) {
+      SourceBitmap source(dc, RGB(0, 0, 255));
+      HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(255, 0, 0));
+      HGDIOBJ old = SelectObject(dc, hatch);
+      EXPECT_TRUE(StretchBlt(dc, 300, 300, 64, 64, source.dc(), 0, 0, 8, 8, c.rop));
+      SelectObject(dc, old);
+      DeleteObject(hatch);
+    });
+    const auto ops = drawing(job);
+    ASSERT_EQ(count(ops, px::op::BeginImage), 1u) << names(ops);
+    const px::Operation* image = first(ops, px::op::BeginImage);
+    // The ROP in force and the brush source at the image.
+    int64_t rop = -1;
+    bool patternSelected = false;
+    for (const px::Operation* op = ops.data(); op != image; ++op) {
+      if (op->code == px::op::SetROP) rop = op->find(px::attr::ROP3)->value.integer();
+      if (op->code == px::op::SetBrushSource) patternSelected = op->find(px::attr::PatternSelectID) != nullptr;
+    }
+    EXPECT_EQ(rop, c.sent) << names(ops);
+    EXPECT_EQ(patternSelected, c.pattern) << names(ops);
+    EXPECT_EQ(count(ops, px::op::BeginRastPattern), c.pattern ? 1u : 0u) << names(ops);
+  }
+}
+
+// Each of the five image entry points, reached by the GDI call that leads
+// to it, sets its own clip before its image: after a fill under a small
+// clip, an unclipped image is under the page clip; a clipped image is
+// under its own rectangle, not the stale one.
+class BltClipEntryTest : public BltJobTest {
+ protected:
+  void SetUp() override {
+    testing::PrintJobTest::SetUp();
+    // The model lets the driver draw transparent blits itself.
+    installModel(testing::replaceItem(testing::sampleModelDescription(), 76,
+                                      "item 76 CapabilityFlags\n  flag id=3 value=0x11\nend"));
+  }
+};
+
+TEST_F(BltClipEntryTest, EveryImageEntryPointSetsItsClipBeforeItsImage) {
+  struct Case {
+    const char* what;
+    std::function<BOOL(HDC, HDC)> blit;  // draws at (400, 400), 64 x 64
+    size_t images;                       // images one call sends
+  } cases[] = {
+      {"copy bits", [](HDC dc, HDC src) { return BitBlt(dc, 400, 400, 8, 8, src, 0, 0, SRCCOPY); }, 1},
+      {"bit blit with a source ROP", [](HDC dc, HDC src) { return BitBlt(dc, 400, 400, 8, 8, src, 0, 0, SRCINVERT); },
+       1},
+      {"stretch", [](HDC dc, HDC src) { return StretchBlt(dc, 400, 400, 64, 64, src, 0, 0, 8, 8, SRCCOPY); }, 1},
+      {"stretch with a ROP",
+       [](HDC dc, HDC src) { return StretchBlt(dc, 400, 400, 64, 64, src, 0, 0, 8, 8, SRCINVERT); }, 1},
+      {"transparent blit",
+       [](HDC dc, HDC src) { return TransparentBlt(dc, 400, 400, 64, 64, src, 0, 0, 8, 8, RGB(255, 255, 255)); }, 2},
+  };
+  for (const Case& c : cases) {
+    for (const bool clipped : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << c.what << (clipped ? ", clipped" : ", unclipped"));
+      const px::Job job = print([&](HDC dc) {
+        HRGN small = CreateRectRgn(10, 10, 20, 20);
+        SelectClipRgn(dc, small);
+        RECT r{0, 0, 100, 100};
+        FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        DeleteObject(small);
+        HRGN own = CreateRectRgn(402, 403, 406, 407);
+        SelectClipRgn(dc, clipped ? own : nullptr);
+        DeleteObject(own);
+        SourceBitmap source(dc, RGB(255, 0, 0));
+        EXPECT_TRUE(c.blit(dc, source.dc()));
+      });
+      const auto ops = drawing(job);
+      // The clip in force at each image: the page, or the last rectangle.
+      std::vector<std::vector<int64_t>> clips;
+      std::vector<int64_t> current;
+      for (const auto& op : ops) {
+        if (op.code == px::op::SetClipToPage) current = {};
+        if (op.code == px::op::SetClipRectangle) {
+          current.clear();
+          for (double v : op.find(px::attr::BoundingBox)->value.items) current.push_back(static_cast<int64_t>(v));
+        }
+        if (op.code == px::op::BeginImage) clips.push_back(current);
+      }
+      ASSERT_EQ(clips.size(), c.images) << names(ops);
+      const std::vector<int64_t> expected = clipped ? std::vector<int64_t>{402, 403, 406, 407} : std::vector<int64_t>{};
+      for (const auto& clip : clips) EXPECT_EQ(clip, expected) << names(ops);
+    }
+  }
 }
 
 TEST_F(BltJobTest, ImageUnderAComplexClipIsSentOnceUnderItsClipPath) {

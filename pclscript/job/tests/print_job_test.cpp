@@ -160,6 +160,20 @@ TEST_F(PrintJobFrameTest, AskedResolutionIsTheJobsResolution) {
     const pclxl::Attribute* units = job.operations[0].find(pclxl::attr::UnitsPerMeasure);
     ASSERT_NE(units, nullptr) << job.dump();
     EXPECT_EQ(units->value.integer(0), c.units);
+    // The drawing is at that resolution too: an inch square one inch in.
+    int dpi = 0;
+    const pclxl::Job drawn = pclxl::decode(printDrawing(&dm, [&](HDC dc) {
+      dpi = GetDeviceCaps(dc, LOGPIXELSX);
+      RECT r{dpi, dpi, 2 * dpi, 2 * dpi};
+      FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    }));
+    EXPECT_EQ(dpi, c.units);
+    const pclxl::Attribute* box = nullptr;
+    for (const auto& op : drawn.operations)
+      if (op.code == pclxl::op::RectanglePath) box = op.find(pclxl::attr::BoundingBox);
+    ASSERT_NE(box, nullptr) << drawn.dump();
+    EXPECT_EQ(box->value.items, (std::vector<double>{static_cast<double>(c.units), static_cast<double>(c.units),
+                                                     static_cast<double>(2 * c.units), static_cast<double>(2 * c.units)}));
   }
 }
 
@@ -268,6 +282,34 @@ TEST_F(PrintJobFrameTest, PagesCarryTheirMediaAttributes) {
     for (const auto& [id, value] : c.attributes) {
       EXPECT_EQ(pageValue(job, 0, id), value) << pclxl::attribute_name(id) << "\n" << job.dump();
     }
+  }
+}
+
+// Duplex records without the printer's page mode, or with one the
+// protocol does not define: each page says a mode the printer knows.
+TEST_F(PrintJobFrameTest, PageModesTheModelCannotNameAreTheProtocolsOwn) {
+  installModel(replaceItem(sampleModelDescription(), 25,
+                           "item 25 DuplexUnit\n  flags=0x2 option=1\n"
+                           "  mode id=1 x1=2701 x2=0x4 x3=0 x4=0x3 name=\"OFF\"\n"
+                           "  mode id=2 x1=2702 x2=0x5 x3=200 x4=0x3 name=\"ON%rLONGEDGE\"\n"
+                           "  mode id=3 x1=2703 x2=0x4 x3=0 x4=0x3 name=\"ON%rSHORTEDGE\"\nend"));
+  const struct {
+    short duplex;
+    uint16_t attribute, absent;
+    int64_t value;
+  } cases[] = {{DMDUP_SIMPLEX, pclxl::attr::SimplexPageMode, pclxl::attr::DuplexPageMode, 0},
+               {DMDUP_VERTICAL, pclxl::attr::DuplexPageMode, pclxl::attr::SimplexPageMode, 1},
+               {DMDUP_HORIZONTAL, pclxl::attr::DuplexPageMode, pclxl::attr::SimplexPageMode, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.duplex);
+    auto dm = defaultDevmode();
+    dm.dm.dmDuplex = c.duplex;
+    dm.dm.dmFields |= DM_DUPLEX;
+    const pclxl::Job job = print(dm, 1);
+    ASSERT_TRUE(job.ok()) << job.dump();
+    ASSERT_EQ(job.pages.size(), 1u) << job.dump();
+    EXPECT_EQ(pageValue(job, 0, c.attribute), c.value) << job.dump();
+    EXPECT_EQ(pageValue(job, 0, c.absent), -1) << job.dump();
   }
 }
 

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <vector>
@@ -172,6 +175,164 @@ TEST_F(MonoBandTest, HatchKeepsItsPhaseAcrossBands) {
   EXPECT_EQ(lines, 20u) << "one line every 8 rows";
 }
 
+// An 8 x 8 black-and-white picture that is not symmetric either way:
+// black in the three left columns and in the top row.
+bool lopsidedBlack(LONG x, LONG y) { return x < 3 || y == 0; }
+
+// The lopsided picture as a 24-bpp DIB section (`topDown` or bottom-up
+// rows), or as an 8-bpp packed DIB with a two-colour palette.
+HBITMAP lopsidedSection(HDC reference) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = 8;
+  info.bmiHeader.biHeight = -8;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(reference, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap == nullptr) return nullptr;
+  auto* p = static_cast<BYTE*>(bits);
+  for (LONG y = 0; y < 8; ++y)
+    for (LONG x = 0; x < 8; ++x)
+      for (int c = 0; c < 3; ++c) p[y * 24 + x * 3 + c] = lopsidedBlack(x, y) ? 0 : 0xFF;
+  return bitmap;
+}
+
+std::vector<BYTE> lopsidedPackedDib() {
+  constexpr int kStride = 8, kColors = 2;
+  std::vector<BYTE> packed(sizeof(BITMAPINFOHEADER) + 4 * kColors + kStride * 8, 0);
+  auto* h = reinterpret_cast<BITMAPINFOHEADER*>(packed.data());
+  h->biSize = sizeof(BITMAPINFOHEADER);
+  h->biWidth = 8;
+  h->biHeight = 8;  // bottom-up: the last row in memory is the top one
+  h->biPlanes = 1;
+  h->biBitCount = 8;
+  h->biClrUsed = kColors;
+  BYTE* table = packed.data() + sizeof(BITMAPINFOHEADER);
+  for (int c = 0; c < 3; ++c) table[4 + c] = 0xFF;  // index 1 white
+  BYTE* bits = table + 4 * kColors;
+  for (LONG y = 0; y < 8; ++y)
+    for (LONG x = 0; x < 8; ++x) bits[(7 - y) * kStride + x] = lopsidedBlack(x, y) ? 0 : 1;
+  return packed;
+}
+
+TEST_F(MonoBandTest, EachKindOfBrushFillsWithItsPatternAnchoredToThePage) {
+  // The engine's hatches: 8 x 8 cells of one-pixel lines; patterns: the
+  // brush's picture at the band's magnification (4 at 600 dpi).
+  using Cell = std::function<bool(LONG, LONG)>;  // black at (x mod 8, y mod 8) of the cell
+  auto magnified = [](LONG x, LONG y) { return lopsidedBlack((x / 4) % 8, (y / 4) % 8); };
+  const std::vector<BYTE> packed = lopsidedPackedDib();
+  HBITMAP section = nullptr;
+  struct Case {
+    const char* what;
+    std::function<HBRUSH(HDC)> make;
+    Cell cell;         // for hatches: black pixels of the cell, found at some phase
+    Cell page;         // for patterns and solids: black at a page position
+  } cases[] = {
+      {"solid black", [](HDC) { return CreateSolidBrush(RGB(0, 0, 0)); }, {}, [](LONG, LONG) { return true; }},
+      {"horizontal hatch", [](HDC) { return CreateHatchBrush(HS_HORIZONTAL, 0); }, [](LONG, LONG y) { return y == 0; }, {}},
+      {"vertical hatch", [](HDC) { return CreateHatchBrush(HS_VERTICAL, 0); }, [](LONG x, LONG) { return x == 0; }, {}},
+      {"forward diagonal hatch", [](HDC) { return CreateHatchBrush(HS_FDIAGONAL, 0); },
+       [](LONG x, LONG y) { return x == y; }, {}},
+      {"backward diagonal hatch", [](HDC) { return CreateHatchBrush(HS_BDIAGONAL, 0); },
+       [](LONG x, LONG y) { return x + y == 7; }, {}},
+      {"cross hatch", [](HDC) { return CreateHatchBrush(HS_CROSS, 0); },
+       [](LONG x, LONG y) { return x == 0 || y == 0; }, {}},
+      {"diagonal cross hatch", [](HDC) { return CreateHatchBrush(HS_DIAGCROSS, 0); },
+       [](LONG x, LONG y) { return x == y || x + y == 7; }, {}},
+      {"monochrome pattern",
+       [](HDC) {
+         BYTE rows[16] = {};
+         for (LONG y = 0; y < 8; ++y)
+           for (LONG x = 0; x < 8; ++x)
+             if (!lopsidedBlack(x, y)) rows[2 * y] |= static_cast<BYTE>(0x80 >> x);
+         HBITMAP b = CreateBitmap(8, 8, 1, 1, rows);
+         HBRUSH brush = CreatePatternBrush(b);
+         DeleteObject(b);
+         return brush;
+       },
+       {}, magnified},
+      {"colour bitmap pattern",
+       [&](HDC dc) {
+         section = lopsidedSection(dc);
+         return section ? CreatePatternBrush(section) : nullptr;
+       },
+       {}, magnified},
+      {"DIB pattern", [&](HDC) { return CreateDIBPatternBrushPt(packed.data(), DIB_RGB_COLORS); }, {}, magnified},
+  };
+  // One 64-wide column a case, across the first band's end.
+  constexpr LONG kTop = 3104, kBottom = 3360;
+  auto left = [](size_t i) { return 256 + static_cast<LONG>(i) * 128; };
+  const PageRaster page = print({left(0) - 64, kTop, left(std::size(cases)), kBottom}, [&](HDC dc) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      HBRUSH brush = cases[i].make(dc);
+      ASSERT_NE(brush, nullptr) << cases[i].what;
+      RECT r{left(i), kTop, left(i) + 64, kBottom};
+      EXPECT_GT(FillRect(dc, &r, brush), 0) << cases[i].what;
+      DeleteObject(brush);
+    }
+  });
+  if (section) DeleteObject(section);
+  ASSERT_GE(page.images(), 2u);
+  ASSERT_LT(page.bands()[0].second, kBottom) << "the columns cross a band's end";
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const RECTL r{left(i), kTop, left(i) + 64, kBottom};
+    auto wrongWith = [&](const Cell& black) {
+      size_t wrong = 0;
+      for (LONG y = r.top; y < r.bottom; ++y)
+        for (LONG x = r.left; x < r.right; ++x) wrong += page.black(x, y) != black(x, y);
+      return wrong;
+    };
+    size_t wrong = 0;
+    if (c.page) {
+      wrong = wrongWith(c.page);
+    } else {
+      // The one phase of the cell that fits the whole column, if any.
+      wrong = SIZE_MAX;
+      for (LONG dy = 0; dy < 8; ++dy)
+        for (LONG dx = 0; dx < 8; ++dx)
+          wrong = std::min(wrong, wrongWith([&](LONG x, LONG y) { return c.cell((x + dx) % 8, (y + dy) % 8); }));
+    }
+    EXPECT_EQ(wrong, 0u) << c.what << "\n" << page.picture({r.left, r.top, r.left + 32, r.top + 24});
+  }
+  EXPECT_EQ(page.blackIn({left(0) - 64, kTop, left(0), kBottom}), 0u) << "nothing outside the fills";
+}
+
+TEST_F(MonoBandTest, ShapesFilledWithAPatternShowTheMagnifiedBrushOnlyInside) {
+  // An ellipse across the first band's end filled with the lopsided
+  // pattern, without an outline.
+  const RECTL box{256, 3104, 512, 3360};
+  const PageRaster page = print({box.left - 32, box.top - 32, box.right + 32, box.bottom + 32}, [&](HDC dc) {
+    BYTE rows[16] = {};
+    for (LONG y = 0; y < 8; ++y)
+      for (LONG x = 0; x < 8; ++x)
+        if (!lopsidedBlack(x, y)) rows[2 * y] |= static_cast<BYTE>(0x80 >> x);
+    HBITMAP b = CreateBitmap(8, 8, 1, 1, rows);
+    HBRUSH brush = CreatePatternBrush(b);
+    DeleteObject(b);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    EXPECT_TRUE(Ellipse(dc, box.left, box.top, box.right, box.bottom));
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(brush);
+  });
+  ASSERT_LT(page.bands()[0].second, box.bottom) << "the ellipse crosses a band's end";
+  // Inside: the square within the ellipse; outside: the corners of its box.
+  const LONG cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2, half = 80;
+  size_t wrong = 0;
+  for (LONG y = cy - half; y < cy + half; ++y)
+    for (LONG x = cx - half; x < cx + half; ++x) wrong += page.black(x, y) != lopsidedBlack((x / 4) % 8, (y / 4) % 8);
+  EXPECT_EQ(wrong, 0u) << page.picture({cx - half, cy - half, cx - half + 32, cy - half + 24});
+  for (const RECTL& corner : {RECTL{box.left, box.top, box.left + 32, box.top + 32},
+                              RECTL{box.right - 32, box.bottom - 32, box.right, box.bottom}}) {
+    EXPECT_EQ(page.blackIn(corner), 0u) << page.picture(corner);
+  }
+  EXPECT_EQ(page.blackIn({box.left - 32, box.top - 32, box.right + 32, box.top}), 0u);
+  EXPECT_GT(page.blackIn(box), 0u);
+}
+
 TEST_F(MonoBandTest, ColoursAreHalftonedOnABlackAndWhiteBand) {
   // A photo-like gray image and gray brushes: dots, more of them the
   // darker the gray.
@@ -207,6 +368,106 @@ TEST_F(MonoBandTest, ColoursAreHalftonedOnABlackAndWhiteBand) {
     const double share = blackShare(page, a.r);
     EXPECT_GT(share, a.low) << a.what << "\n" << page.picture({a.r.left, a.r.top, a.r.left + 32, a.r.top + 16});
     EXPECT_LT(share, a.high) << a.what;
+  }
+}
+
+// A memory DC with a 64 x 64 24-bpp bitmap of one gray.
+class GraySource {
+ public:
+  GraySource(HDC reference, BYTE level) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = 64;
+    info.bmiHeader.biHeight = -64;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(reference, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bits) std::memset(bits, level, 64 * 64 * 3);
+    dc_ = CreateCompatibleDC(reference);
+    old_ = SelectObject(dc_, bitmap_);
+  }
+  ~GraySource() {
+    SelectObject(dc_, old_);
+    DeleteDC(dc_);
+    DeleteObject(bitmap_);
+  }
+  HDC dc() const { return dc_; }
+
+ private:
+  HBITMAP bitmap_ = nullptr;
+  HDC dc_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
+
+TEST_F(MonoBandTest, ColourSourcesAreHalftonedBeforeTheirRop) {
+  // A mid-gray source blitted with a ROP onto a destination whose left
+  // half is black: the gray becomes dots first, the ROP then combines the
+  // dots with the destination.
+  const struct {
+    const char* what;
+    DWORD rop;
+    double blackLeft, blackRight;  // expected black share: -1 dots, else exact
+  } cases[] = {{"source copy", SRCCOPY, -1, -1},
+               {"source and destination", SRCAND, 1.0, -1},
+               {"source or destination", SRCPAINT, -1, 0.0},
+               {"source xor destination", SRCINVERT, -1, -1}};
+  auto corner = [](size_t i) { return POINTL{640 + static_cast<LONG>(i) * 128, 3168}; };
+  const PageRaster page = print({640, 3168, 640 + 4 * 128, 3168 + 64}, [&](HDC dc) {
+    GraySource gray(dc, 128);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const POINTL at = corner(i);
+      RECT left{at.x, at.y, at.x + 32, at.y + 64};
+      FillRect(dc, &left, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+      EXPECT_TRUE(BitBlt(dc, at.x, at.y, 64, 64, gray.dc(), 0, 0, cases[i].rop)) << cases[i].what;
+    }
+  });
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const POINTL at = corner(i);
+    const RECTL left{at.x, at.y, at.x + 32, at.y + 64}, right{at.x + 32, at.y, at.x + 64, at.y + 64};
+    const double l = blackShare(page, left), r = blackShare(page, right);
+    for (const auto& [share, expected] : {std::pair{l, cases[i].blackLeft}, std::pair{r, cases[i].blackRight}}) {
+      if (expected < 0) {
+        EXPECT_GT(share, 0.2) << page.picture({at.x, at.y, at.x + 64, at.y + 16});
+        EXPECT_LT(share, 0.8) << page.picture({at.x, at.y, at.x + 64, at.y + 16});
+      } else {
+        EXPECT_EQ(share, expected) << page.picture({at.x, at.y, at.x + 64, at.y + 16});
+      }
+    }
+    if (cases[i].rop == SRCINVERT) {
+      EXPECT_NEAR(l + r, 1.0, 0.1) << "the dots inverted over black";
+    }
+  }
+}
+
+TEST_F(MonoBandTest, StretchWithARopGivesItsTruthTable) {
+  // The striped source (16-row stripes) from an 8 x 8 corner stretched
+  // eight times: 8 x 8 source rows 0..7 are white, so use rows 8..23 of
+  // the source, whose stripe turns at row 16.
+  const DWORD rops[] = {SRCINVERT, SRCAND, NOTSRCCOPY, SRCERASE};
+  auto corner = [](size_t i) { return POINTL{640 + static_cast<LONG>(i) * 128, 3168}; };
+  const PageRaster page = print({640, 3168, 640 + 4 * 128, 3168 + 128}, [&](HDC dc) {
+    StripedSource source(dc);
+    for (size_t i = 0; i < std::size(rops); ++i) {
+      const POINTL at = corner(i);
+      RECT left{at.x, at.y, at.x + 64, at.y + 128};
+      FillRect(dc, &left, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+      EXPECT_TRUE(StretchBlt(dc, at.x, at.y, 128, 128, source.dc(), 0, 8, 16, 16, rops[i]));
+    }
+  });
+  for (size_t i = 0; i < std::size(rops); ++i) {
+    const POINTL at = corner(i);
+    const BYTE rop3 = static_cast<BYTE>(rops[i] >> 16);
+    size_t wrong = 0;
+    for (LONG y = 0; y < 128; ++y) {
+      for (LONG x = 0; x < 128; ++x) {
+        const int s = StripedSource::value(x / 8, 8 + y / 8), d = x < 64 ? 0 : 1;
+        const int expected = (rop3 >> (s * 2 + d)) & 1;  // no pattern: P = 0
+        wrong += page.black(at.x + x, at.y + y) != (expected == 0);
+      }
+    }
+    EXPECT_EQ(wrong, 0u) << std::hex << rop3 << "\n" << page.picture({at.x + 48, at.y + 48, at.x + 80, at.y + 80});
   }
 }
 

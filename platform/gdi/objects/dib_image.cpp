@@ -2,6 +2,7 @@
 
 #include <win/kernel.h>
 
+#include "gdi/engine/engine_color.h"
 #include "gdi/objects/bitmap_pixels.h"
 
 #include <cstdlib>
@@ -47,6 +48,22 @@ void convert_row(const BYTE* from, ULONG fromBpp, const ColorFormat& fromFormat,
 }
 
 std::shared_ptr<PixelSource> dib_source(const DibImage& dib, LONG firstScan, LONG scans) {
+  if (firstScan == 0 && scans == dib.height) {
+    // The whole DIB: a surface over the caller's own rows, read in place.
+    // A drawing kept past the call (a banded page's journal) copies its
+    // source first, so the rows are only read while the call runs.
+    HBITMAP bitmap = EngCreateBitmap(SIZEL{dib.width, dib.height}, static_cast<LONG>(dib.stride),
+                                     format_of_depth(dib.bitsPerPixel), dib.topDown ? BMF_TOPDOWN : 0,
+                                     const_cast<BYTE*>(dib.bits));
+    if (bitmap == nullptr) return nullptr;
+    HSURF surface = reinterpret_cast<HSURF>(bitmap);
+    HPALETTE palette = palette_for(dib.format, dib.bitsPerPixel);
+    if (palette) engine::set_surface_palette(surface, palette);
+    auto source = std::make_shared<PixelSource>();
+    source->surface = std::make_shared<OwnedSurface>(surface, palette);
+    source->format = dib.format;
+    return source;
+  }
   auto owned = make_owned_bitmap(SIZEL{dib.width, dib.height}, dib.bitsPerPixel, dib.format);
   auto surface = owned ? engine::lookup_surface(owned->get()) : nullptr;
   if (!surface) return nullptr;

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <vector>
+
 namespace fs = std::filesystem;
 
 namespace printhost {
@@ -208,17 +212,47 @@ TEST_F(PrinthostPrint, ResolutionReachesTheJobHeaderAndTheSession) {
 TEST_F(PrinthostPrint, ADamagedModelDataFileFailsThePrintNotJustTheJob) {
   const fs::path data = machine().driver_dir() / "K9PT75C.DAT";
   ASSERT_TRUE(fs::exists(data));
-  fs::resize_file(data, 200);
-  PrintRequest request;
-  PrintResult result;
-  Status s = print_document(request, DemoDocument(3), &result);
-  ASSERT_TRUE(s) << "printed although the model data is cut short";
-  EXPECT_EQ(s->error, static_cast<DWORD>(ERROR_INVALID_DATA)) << s->message();
-  // With the interface driver installed the DC is refused at once; the
-  // graphics driver alone refuses the first page.
-  const bool refused = s->message().find("CreateDCW") != std::string::npos ||
-                       s->message().find("StartPage of page 1") != std::string::npos;
-  EXPECT_TRUE(refused) << s->message();
+  std::vector<char> good(fs::file_size(data));
+  std::ifstream(data, std::ios::binary).read(good.data(), static_cast<std::streamsize>(good.size()));
+  ASSERT_GT(good.size(), 4000u);
+  struct Case {
+    const char* what;
+    size_t keep;      // bytes kept (0: the file is removed)
+    size_t changeAt;  // a byte changed there (SIZE_MAX: none)
+  } cases[] = {
+      {"missing", 0, SIZE_MAX},
+      {"cut to 10 bytes", 10, SIZE_MAX},
+      {"cut to 200 bytes", 200, SIZE_MAX},
+      {"cut to 2000 bytes", 2000, SIZE_MAX},
+      {"cut to half", good.size() / 2, SIZE_MAX},
+      {"signature changed", good.size(), 1},
+      {"declared size changed", good.size(), 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<char> bytes(good.begin(), good.begin() + static_cast<ptrdiff_t>(c.keep));
+    if (c.changeAt < bytes.size()) bytes[c.changeAt] = static_cast<char>(bytes[c.changeAt] ^ 0x21);
+    if (c.keep == 0) {
+      fs::remove(data);
+    } else {
+      std::ofstream(data, std::ios::binary | std::ios::trunc)
+          .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    PrintRequest request;
+    PrintResult result;
+    Status s = print_document(request, DemoDocument(3), &result);
+    ASSERT_TRUE(s) << "printed although the model data is damaged";
+    EXPECT_TRUE(s->error == static_cast<DWORD>(ERROR_INVALID_DATA) ||
+                s->error == static_cast<DWORD>(ERROR_FILE_NOT_FOUND))
+        << s->message();
+    // With the interface driver installed the DC is refused at once; the
+    // graphics driver alone refuses the first page.
+    const bool refused = s->message().find("CreateDCW") != std::string::npos ||
+                         s->message().find("StartPage of page 1") != std::string::npos;
+    EXPECT_TRUE(refused) << s->message();
+    EXPECT_EQ(s->message().find("printed job"), std::string::npos) << s->message();
+  }
+  std::ofstream(data, std::ios::binary | std::ios::trunc).write(good.data(), static_cast<std::streamsize>(good.size()));
 }
 
 TEST_F(PrinthostPrint, AnOutputPathOfTheMachineIsWrittenByTheSpooler) {

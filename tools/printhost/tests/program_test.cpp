@@ -179,8 +179,8 @@ TEST_F(PrinthostProgram, AScriptChangesThePaperPageAndPicturesIt) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.out.find("sheet confirmed"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("orientation 2, duplex 1, layout 1,"), std::string::npos) << "two pages per sheet\n" << r.out;
-  EXPECT_NE(r.out.find("The function \"Poster\" is not available"), std::string::npos)
-      << "the poster dialog is not part of this version\n" << r.out;
+  EXPECT_EQ(r.out.find("is not available"), std::string::npos)
+      << "the poster dialog opens; the script leaves it, so it is cancelled\n" << r.out;
   for (const char* name : {"two-up.png", "100.png"}) {
     const auto [width, height] = png_size(dir_ / "pics" / name);
     EXPECT_GT(width, 600u) << name << ": the whole sheet with its controls";
@@ -188,17 +188,34 @@ TEST_F(PrinthostProgram, AScriptChangesThePaperPageAndPicturesIt) {
   }
 }
 
+TEST_F(PrinthostProgram, TheDeviceSheetOpensThroughTheConfigurationFileOrSaysWhyNot) {
+  const std::string machine = (dir_ / "m").string();
+  if (!installed(machine)) GTEST_SKIP() << "the driver set is not built yet";
+  Outcome r = run("sheet --machine " + machine + " --sheet device");
+  if (r.exitCode == 0) {
+    // Device pages are built: the sheet lists them.
+    EXPECT_NE(r.out.find("page 1 "), std::string::npos) << r.out;
+    return;
+  }
+  // None yet: the driver's own reason, not a half-made sheet.
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_NE(r.err.find("DrvDevicePropertySheets failed: the driver has none of this sheet's pages in this version"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("ERROR_NOT_SUPPORTED"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out.find("page 1 "), std::string::npos) << r.out;
+}
+
 TEST_F(PrinthostProgram, TheGalleryPicturesEveryPageAndDialogItReaches) {
   const std::string machine = (dir_ / "m").string();
   if (!installed(machine)) GTEST_SKIP() << "the driver set is not built yet";
   Outcome r = run("sheet --machine " + machine + " --gallery gallery");
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  for (int id : {100, 300, 900, 1000, 1050, 1200, 1250, 1350, 1360, 1370}) {
+  for (int id : {100, 101, 102, 150, 200, 250, 300, 350, 366, 400, 450, 500, 550, 600, 650, 700, 750, 800, 850, 900,
+                 950, 1000, 1050, 1100, 1150, 1200, 1250, 1350, 1360, 1370}) {
     EXPECT_NE(r.out.find("pictured " + std::to_string(id) + " "), std::string::npos) << id << "\n" << r.out;
     EXPECT_GT(png_size(dir_ / "gallery" / (std::to_string(id) + ".png")).first, 200u) << id;
   }
-  EXPECT_NE(r.out.find("not shown 150 (finishing page)"), std::string::npos) << r.out;
-  EXPECT_FALSE(fs::exists(dir_ / "gallery" / "150.png"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "print_job.h"
 #include "prompt_answers.h"
 
+#include "machine_files.h"
 #include "testing/machine_fixture.h"
 #include "testing/pclxl/job.h"
 
@@ -118,21 +119,8 @@ class PrinthostPromptedJob : public winplat::testing::MachineTest {
     if (Status s = file.write(answers)) return s;
     return print_document(request, DemoDocument(2), result);
   }
-  // Host files of the machine that hold the text, besides `except`.
   std::vector<fs::path> filesHolding(const std::string& text, const fs::path& except) {
-    std::vector<fs::path> found;
-    for (auto it = fs::recursive_directory_iterator(machine().root()); it != fs::recursive_directory_iterator();
-         ++it) {
-      // The machine's fonts are copies of the host's, its modules those of
-      // the build.
-      if (it->is_directory() && it->path().filename() == "Fonts") it.disable_recursion_pending();
-      const std::string ext = it->path().extension().string();
-      if (!it->is_regular_file() || it->path() == except || ext == ".DLL" || ext == ".EXE") continue;
-      std::ifstream in(it->path(), std::ios::binary);
-      const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      if (bytes.find(text) != std::string::npos) found.push_back(it->path());
-    }
-    return found;
+    return testing::files_holding(machine().root(), text, except);
   }
 };
 

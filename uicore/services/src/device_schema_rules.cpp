@@ -31,14 +31,15 @@ int trayNumber(DWORD type) { return static_cast<int>(type) - 20; }
 
 // The output bin the schema's bin option stands for: the first of the
 // model's detailed bin records that is offered (bit 0 at +8) and takes
-// finished output (bit 1 or 2 at +20).
+// finished output (bit 1 or 2 at +20). Its id is the record's first word,
+// as every reader of these records places it.
 std::optional<short> schemaOutputBin(const ModelContext* context) {
   CModelDataQuery query(context, modeldata::kOutputBins, 0, kOutputBinDetailKind);
   const auto* bytes = static_cast<const uint8_t*>(query.GetData());
   const size_t count = bytes ? std::min<size_t>(query.GetCount(), query.GetSize() / kOutputBinDetailBytes) : 0;
   for (size_t i = 0; i < count; ++i) {
     const uint8_t* record = bytes + i * kOutputBinDetailBytes;
-    if ((record[8] & 0x1) && (record[20] & 0x6)) return static_cast<short>(modeldata::load_u16(record + 4));
+    if ((record[8] & 0x1) && (record[20] & 0x6)) return static_cast<short>(modeldata::load_u16(record));
   }
   return std::nullopt;
 }

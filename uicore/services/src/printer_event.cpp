@@ -4,6 +4,7 @@
 #include "model_query.h"
 #include "module_list.h"
 #include "printer_helpers.h"
+#include "profile_import.h"
 #include "revise_export.h"
 
 #include "binding/devmode_copy.h"
@@ -120,7 +121,10 @@ void initialize(LPCWSTR printerName) {
   if (!printer.open(printerName)) return;
   {
     PrinterModel model(printer.get());
-    if (model.image() != nullptr) writePrinterApi(printer.get(), model);
+    if (model.image() != nullptr) {
+      writePrinterApi(printer.get(), model);
+      ImportProfiles(printer.get(), model.context());
+    }
     clearUserFields(printer.get());
     setDword(printer.get(), kMetricCountryValue, static_cast<DWORD>(IsMetricCountry()));
   }

@@ -121,10 +121,13 @@ bool CSavedSettingsStore::ReadFile(SavedFileContents* contents) {
 
 bool CSavedSettingsStore::Reload() {
   rows_.clear();
+  rowEntries_.clear();
   SavedFileContents contents;
   const bool read = ReadFile(&contents);
-  for (const SavedFileEntry& entry : contents.entries) {
+  for (size_t at = 0; at < contents.entries.size(); ++at) {
+    const SavedFileEntry& entry = contents.entries[at];
     if (!entry.deviceModeValid) continue;
+    rowEntries_.push_back(at);
     SavedSettingEntry row{};
     CopyText(row.name, sizeof(row.name), entry.name);
     CopyText(row.comment, sizeof(row.comment), entry.comment);
@@ -304,6 +307,87 @@ BOOL CSavedSettingsStore::UpgradeAllEntries() {
   std::vector<SavedFileEntry> entries;
   if (!CurrentEntries(&entries)) return FALSE;
   return Rewrite(entries) ? TRUE : FALSE;
+}
+
+BOOL CSavedSettingsStore::ReadEntryDevmodeAt(unsigned row, AnsiWorkingDevmode* image, DWORD* layout,
+                                             SavedSettingEntry* stored) {
+  if (image == nullptr || stored == nullptr) return Fail(saved_error::kRead, ERROR_INVALID_PARAMETER);
+  if (reload_) Reload();
+  if (row >= rows_.size()) return Fail(saved_error::kRead, ERROR_NOT_FOUND);
+  const SavedSettingEntry listed = rows_[row];
+  const size_t at = rowEntries_[row];
+  SavedFileContents contents;
+  if (!ReadFile(&contents)) return FALSE;
+  // The file may have changed since the rows were listed.
+  if (at >= contents.entries.size() || !SameName(contents.entries[at].name, listed.name)) {
+    reload_ = true;
+    return Fail(saved_error::kRead, ERROR_NOT_FOUND);
+  }
+  const SavedFileEntry& entry = contents.entries[at];
+  if (!entry.deviceModeValid) return Fail(saved_error::kDeviceMode, ERROR_INVALID_DATA);
+  *image = entry.image;
+  if (layout != nullptr) *layout = contents.layout;
+  *stored = listed;
+  CopyText(stored->comment, sizeof(stored->comment), entry.comment);
+  stored->flags = entry.flags;
+  return TRUE;
+}
+
+BOOL CSavedSettingsStore::LoadEntryAt(DEVMODEW* target, unsigned row) {
+  if (!IsWorkingShape(target)) return Fail(saved_error::kDeviceMode, ERROR_INVALID_PARAMETER);
+  AnsiWorkingDevmode image{};
+  DWORD layout = 0;
+  SavedSettingEntry stored{};
+  if (!ReadEntryDevmodeAt(row, &image, &layout, &stored)) return FALSE;
+  std::unique_ptr<WorkingDevmode> saved(new (std::nothrow) WorkingDevmode{});
+  if (!saved) return Fail(saved_error::kRead, ERROR_NOT_ENOUGH_MEMORY);
+  std::memset(saved.get(), 0, sizeof(*saved));
+  DevmodeAToW(&image.dm, &saved->dm);
+  std::unique_ptr<ISettingsOptionFacts> temporary;
+  ApplyLayoutFixups(context_, FixupFacts(&temporary), printer_, saved.get(), layout);
+  CopySavedSettings(saved.get(), AsWorking(target), (stored.flags & kKeepPaperFlag) != 0);
+  return TRUE;
+}
+
+BOOL CSavedSettingsStore::CopyEntryAt(CSavedSettingsStore* source, unsigned row, const SavedSettingEntry* replacement,
+                                      BOOL putFirst) {
+  if (source == nullptr) return Fail(saved_error::kRead, ERROR_INVALID_PARAMETER);
+  AnsiWorkingDevmode image{};
+  DWORD layout = 0;
+  SavedSettingEntry stored{};
+  if (!source->ReadEntryDevmodeAt(row, &image, &layout, &stored)) {
+    return Fail(source->GetErrorCode(), source->GetWin32Error());
+  }
+  std::unique_ptr<ISettingsOptionFacts> temporary;
+  FixUp(context_, FixupFacts(&temporary), printer_, layout, &image);
+  return AddOrReplaceEntry(&image.dm, replacement != nullptr ? replacement : &stored, putFirst);
+}
+
+BOOL CSavedSettingsStore::ReplaceAllEntries(const DEVMODEA* image, const SavedSettingEntry* row) {
+  if (row == nullptr || !IsImageOfThisDriver(image)) return Fail(saved_error::kDeviceMode, ERROR_INVALID_PARAMETER);
+  // Only a missing file or one of this model's may be replaced.
+  std::vector<SavedFileEntry> entries;
+  if (!CurrentEntries(&entries)) return FALSE;
+  SavedFileEntry only;
+  CopyText(only.name, sizeof(only.name), row->name);
+  CopyText(only.comment, sizeof(only.comment), row->comment);
+  only.flags = row->flags;
+  only.deviceModeValid = true;
+  std::memcpy(&only.image, image, sizeof(AnsiWorkingDevmode));
+  return Rewrite({only}) ? TRUE : FALSE;
+}
+
+BOOL CSavedSettingsStore::ReplaceAllEntriesFrom(CSavedSettingsStore* source, unsigned row) {
+  if (source == nullptr) return Fail(saved_error::kRead, ERROR_INVALID_PARAMETER);
+  AnsiWorkingDevmode image{};
+  DWORD layout = 0;
+  SavedSettingEntry stored{};
+  if (!source->ReadEntryDevmodeAt(row, &image, &layout, &stored)) {
+    return Fail(source->GetErrorCode(), source->GetWin32Error());
+  }
+  std::unique_ptr<ISettingsOptionFacts> temporary;
+  FixUp(context_, FixupFacts(&temporary), printer_, layout, &image);
+  return ReplaceAllEntries(&image.dm, &stored);
 }
 
 BOOL CSavedSettingsStore::IsSameSettings(const DEVMODEW* a, const DEVMODEW* b, const SettingsComparison& comparison) {

@@ -72,6 +72,21 @@ class CSavedSettingsStore {
   // Rewrites every entry of an older layout in the current layout.
   BOOL UpgradeAllEntries();
 
+  // The same by a row's position in GetEntries, so that rows of the same
+  // name each keep their own settings. The row must still be the one
+  // listed (same name at the same place) or the call fails.
+  BOOL LoadEntryAt(DEVMODEW* target, unsigned row);
+  BOOL CopyEntryAt(CSavedSettingsStore* source, unsigned row, const SavedSettingEntry* replacement, BOOL putFirst);
+  // Makes the file hold this one entry, written in one step. A file that
+  // exists but is not a saved-settings file of this model is refused and
+  // left as it is.
+  BOOL ReplaceAllEntries(const DEVMODEA* image, const SavedSettingEntry* row);
+  // The same with the row at a position of another store, its name kept.
+  BOOL ReplaceAllEntriesFrom(CSavedSettingsStore* source, unsigned row);
+  // The file's entry of the row at this position, as ReadEntryDevmode.
+  BOOL ReadEntryDevmodeAt(unsigned row, modeldata::AnsiWorkingDevmode* image, DWORD* layout,
+                          SavedSettingEntry* stored);
+
   // Whether two device modes hold the same settings, and the lines that
   // name the settings of a that differ from b.
   static BOOL IsSameSettings(const DEVMODEW* a, const DEVMODEW* b, const SettingsComparison& comparison);
@@ -107,6 +122,7 @@ class CSavedSettingsStore {
   const ISettingsOptionFacts* facts_ = nullptr;
   bool reload_ = true;
   std::vector<SavedSettingEntry> rows_;
+  std::vector<size_t> rowEntries_;  // the file entry of each row
   DWORD errorCode_ = 0;
   DWORD win32Error_ = 0;
 };

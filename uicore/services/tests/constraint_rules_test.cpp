@@ -111,7 +111,7 @@ TEST_F(ConstraintRulesTest, SampleModelRules) {
        },
        [](const WorkingDevmode& d) {
          EXPECT_EQ(P(d).LayoutMode(), 2);
-         EXPECT_EQ(d.dm.dmDuplex, DMDUP_VERTICAL) << "a booklet is bound on the long edge here";
+         EXPECT_EQ(d.dm.dmDuplex, DMDUP_HORIZONTAL) << "the sample's booklet turns at the short edge";
          EXPECT_EQ(d.dm.dmCollate, DMCOLLATE_TRUE);
          EXPECT_EQ(P(d).CoverFlags() & 2, 0);
        }},

@@ -1,8 +1,11 @@
 #include "font_substitution_file.h"
 
+#include "model_query.h"
 #include "module_list.h"
 #include "sheet_utilities.h"
 #include "user_folder.h"
+
+#include "binding/font_substitution_path.h"
 
 #include <modeldata/le.h>
 
@@ -19,7 +22,6 @@ using modeldata::load_u32;
 using modeldata::store_u32;
 
 constexpr WORD kFontFileEntry = 9;
-constexpr char16_t kDefaultFileName[] = u"QVRXFN.DAT";
 
 std::string_view Field(const char* field, size_t size) {
   const void* nul = std::memchr(field, 0, size);
@@ -113,31 +115,44 @@ std::optional<std::vector<FontSubstitutionRecord>> DecodeFontSubstitutionFile(st
   return records;
 }
 
-int ReadFontSubstitutionFile(const std::u16string& path, std::vector<FontSubstitutionRecord>* records) {
-  if (records == nullptr) return 0;
-  records->clear();
-  FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return 0;
+FontFileRead ReadFontSubstitutionTable(const std::u16string& path, std::vector<FontSubstitutionRecord>* records) {
+  if (records != nullptr) records->clear();
+  if (records == nullptr) return FontFileRead::kUnreadable;
+  FileHandle file(
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FontFileRead::kMissing
+                                                                          : FontFileRead::kUnreadable;
+  }
   LARGE_INTEGER size{};
   // A table of many thousands of fonts is not a table.
   constexpr LONGLONG kLongestFile = kFontSubstitutionHeaderSize + 65536LL * kFontSubstitutionRecordSize;
-  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 || size.QuadPart > kLongestFile) return 0;
+  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 || size.QuadPart > kLongestFile) {
+    return FontFileRead::kUnreadable;
+  }
   std::vector<uint8_t> bytes(static_cast<size_t>(size.QuadPart));
   DWORD read = 0;
   if (!bytes.empty() && (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
                          read != bytes.size())) {
-    return 0;
+    return FontFileRead::kUnreadable;
   }
   auto decoded = DecodeFontSubstitutionFile(bytes);
-  if (!decoded) return 0;
+  if (!decoded) return FontFileRead::kIgnored;
   *records = std::move(*decoded);
-  return 1;
+  return FontFileRead::kRead;
+}
+
+int ReadFontSubstitutionFile(const std::u16string& path, std::vector<FontSubstitutionRecord>* records) {
+  return ReadFontSubstitutionTable(path, records) == FontFileRead::kRead ? 1 : 0;
 }
 
 int WriteFontSubstitutionFile(const std::u16string& path, std::span<const FontSubstitutionRecord> records) {
   std::u16string folder;
   SplitPath(path, &folder, nullptr);
   if (folder.empty()) folder = u".";
+  // The user's data folder of the model may not be there yet.
+  if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES) CreateDirectoryRecursive(folder.c_str());
   WCHAR temporary[MAX_PATH] = {};
   if (GetTempFileNameW(folder.c_str(), u"QFN", 0, temporary) == 0) return 0;
   FileHandle file(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -193,9 +208,16 @@ std::vector<FontSubstitutionRecord> SelectFontSubstitutionsToStore(
 
 std::u16string FontSubstitutionFileName(const ModelContext* context) {
   WCHAR name[MAX_PATH] = {};
-  if (context == nullptr || !GetModelFileName(name, MAX_PATH, context, kFontFileEntry)) return kDefaultFileName;
+  if (context == nullptr || !GetModelFileName(name, MAX_PATH, context, kFontFileEntry)) return pclscript::kFontSubstitutionFileName;
   const std::u16string fileName(name);
   return IsSafePathPart(fileName) ? fileName : std::u16string();
+}
+
+std::u16string FontSubstitutionFilePath(const ModelContext* context) {
+  const std::u16string name = FontSubstitutionFileName(context);
+  if (name.empty()) return {};
+  const ModelInfoBinding binding(context);
+  return pclscript::fontSubstitutionPath(binding.entry, binding.image, name);
 }
 
 }  // namespace uicore

@@ -54,13 +54,27 @@ std::vector<uint8_t> EncodeFontSubstitutionFile(std::span<const FontSubstitution
 // header size and the last header dword are not checked.
 std::optional<std::vector<FontSubstitutionRecord>> DecodeFontSubstitutionFile(std::span<const uint8_t> bytes);
 
-// Reads the file (it must exist; it is opened without sharing). 1 with the
-// records when it was read whole; 0 otherwise, *records then empty.
+// What became of reading the file.
+enum class FontFileRead {
+  kRead,        // read whole
+  kMissing,     // there is no such file
+  kIgnored,     // another format or version, or cut short: not a table
+  kUnreadable,  // there, but it could not be opened or read now (held by
+                // another program, a read error)
+};
+
+// Reads the file, sharing it with other readers (a job being printed may
+// hold it open too). *records holds the records only after kRead.
+FontFileRead ReadFontSubstitutionTable(const std::u16string& path, std::vector<FontSubstitutionRecord>* records);
+
+// 1 with the records when the file was read whole; 0 otherwise, *records
+// then empty.
 int ReadFontSubstitutionFile(const std::u16string& path, std::vector<FontSubstitutionRecord>* records);
 
 // Writes the records as the file: into a temporary file in the same
-// folder, renamed over the old one once it is complete. 1 on success; on
-// failure the old file is left as it was.
+// folder (made when it is missing and lies in the user's data folder),
+// renamed over the old one once it is complete. 1 on success; on failure
+// the old file is left as it was.
 int WriteFontSubstitutionFile(const std::u16string& path, std::span<const FontSubstitutionRecord> records);
 
 // The device font of every table entry whose face a file record names
@@ -80,5 +94,9 @@ std::vector<FontSubstitutionRecord> SelectFontSubstitutionsToStore(
 // The file's name for the model: entry 9 of its module list, else
 // "QVRXFN.DAT"; empty when the model names a path rather than a file.
 std::u16string FontSubstitutionFileName(const ModelContext* context);
+
+// The file's whole path in the user's folder of the model, where the
+// graphics driver looks for it; empty when there is none to be had.
+std::u16string FontSubstitutionFilePath(const ModelContext* context);
 
 }  // namespace uicore

@@ -1,20 +1,28 @@
 #include "paper_layout_page.h"
 
+#include "booklet_dialog.h"
 #include "constraint_engine.h"
 #include "constraint_tables.h"
 #include "custom_paper_dialogs.h"
 #include "paper_helpers.h"
 #include "user_paper_entries.h"
 #include "context_help.h"
+#include "cover_sheets_dialog.h"
 #include "decimal_text.h"
+#include "duplex_options_dialog.h"
+#include "fit_dialog.h"
 #include "installed_options_map.h"
 #include "layout_helpers.h"
 #include "model_query.h"
+#include "nup_dialog.h"
+#include "page_controls.h"
 #include "paper_layout_edits.h"
+#include "poster_dialog.h"
 #include "revise_context.h"
 #include "revise_devmode.h"
 #include "sheet_app.h"
 #include "sheet_texts.h"
+#include "zoom_dialog.h"
 
 #include <k9ptuirc/resource_ids.h>
 
@@ -655,14 +663,43 @@ void PaperLayoutPage::OnLayoutRadio(UINT id) {
     ChooseLayoutByKey(&m_pContext->modelContext, m_pContext->paperList, m_pContext->hPrinter,
                       LayoutModeOfRadio(static_cast<int>(id)), dm);
     SetModified(TRUE);
+  } else if (RunLayoutDialog(static_cast<int>(id)) == IDOK) {
+    SetModified(TRUE);
   } else {
-    // The layout's own dialog is not part of this version: the user is
-    // told, and the mode in the device mode stays.
-    NotAvailable(static_cast<int>(id));
     if (CWnd* previous = GetDlgItem(RadioOfLayoutMode(PrivateOf(dm).LayoutMode()))) GotoDlgCtrl(previous);
   }
   RunConstraints(nullptr, 1);
   Refresh(static_cast<int>(id), false);
+}
+
+INT_PTR PaperLayoutPage::RunLayoutDialog(int radioId) {
+  switch (radioId) {
+    case IDC_LAYOUT_NUP: {
+      NupDialog dialog(m_pContext, this);
+      return dialog.DoModal();
+    }
+    case IDC_LAYOUT_BOOKLET: {
+      BookletDialog dialog(m_pContext, this);
+      return dialog.DoModal();
+    }
+    case IDC_LAYOUT_FIT: {
+      FitToPaperDialog dialog(m_pContext, this);
+      return dialog.DoModal();
+    }
+    case IDC_LAYOUT_ZOOM: {
+      ZoomDialog dialog(m_pContext, this);
+      return dialog.DoModal();
+    }
+    case IDC_LAYOUT_POSTER: {
+      PosterDialog dialog(m_pContext, this);
+      return dialog.DoModal();
+    }
+    default:
+      // A layout whose dialog this version does not have: the user is
+      // told, and the mode in the device mode stays.
+      NotAvailable(radioId);
+      return IDCANCEL;
+  }
 }
 
 void PaperLayoutPage::NotAvailable(int buttonId) {
@@ -701,13 +738,24 @@ void PaperLayoutPage::OnCustomPapers() {
 }
 
 void PaperLayoutPage::OnCoverSheets() {
-  NotAvailable(IDC_COVER_SHEETS);
-  RunConstraints(nullptr, 1);
+  CoverSheetDialog dialog(m_pContext, this);
+  if (dialog.DoModal() == IDOK && dialog.CopyTo(Working())) {
+    if (m_pContext->autoSource != nullptr) m_pContext->autoSource->UpdateSourceAndMedia(Working());
+    SetModified(TRUE);
+    RunConstraints(nullptr, 1);
+    Refresh(IDC_COVER_SHEETS, false);
+  } else {
+    RunConstraints(nullptr, 1);
+  }
   ApplyNoPermission();
 }
 
 void PaperLayoutPage::OnDuplexOptions() {
-  NotAvailable(IDC_DUPLEX_OPTIONS);
+  DuplexOptionsDialog dialog(m_pContext, this);
+  if (dialog.DoModal() == IDOK && dialog.CopyTo(Working())) {
+    SetModified(TRUE);
+    RunConstraints(nullptr, 1);
+  }
   Refresh(IDC_DUPLEX_OPTIONS, false);
   ApplyNoPermission();
 }
@@ -766,17 +814,7 @@ void PaperLayoutPage::OnVScroll(UINT code, UINT position, CScrollBar* bar) {
 }
 
 HBRUSH PaperLayoutPage::OnCtlColor(CDC* dc, CWnd* window, UINT kind) {
-  if (kind == CTLCOLOR_EDIT || kind == CTLCOLOR_STATIC) {
-    if (window != nullptr && window->IsWindowVisible()) {
-      WCHAR className[16] = {};
-      ::GetClassNameW(window->m_hWnd, className, 16);
-      const bool edit = lstrcmpiW(className, u"Edit") == 0;
-      if (edit && (!window->IsWindowEnabled() || (window->GetStyle() & ES_READONLY) != 0)) {
-        dc->SetBkColor(GetSysColor(COLOR_BTNFACE));
-        return GetSysColorBrush(COLOR_BTNFACE);
-      }
-    }
-  }
+  if (HBRUSH brush = ReadOnlyEditBrush(dc, window, kind)) return brush;
   return CDocumentPageBase::OnCtlColor(dc, window, kind);
 }
 

@@ -75,6 +75,8 @@ class PaperLayoutPage : public CDocumentPageBase {
   void CompactRadioRow();
   void GrowSheet();
   void UpdateButton130();
+  // The dialog of a layout radio, run modally; its result.
+  INT_PTR RunLayoutDialog(int radioId);
   // The dialog of a function this version does not have: said so, nothing
   // changes.
   void NotAvailable(int buttonId);

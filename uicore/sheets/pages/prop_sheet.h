@@ -14,7 +14,9 @@ namespace uicore {
 std::vector<UINT> SheetPageOrder(const UiContext* context);
 
 // The page object of a template id; NULL for a page this version does not
-// have (or no memory).
+// have (or no memory). A new page is one case here: its place in the
+// sheet is already given by SheetPageOrder, and a sheet shows the pages
+// of its order that this function makes.
 CPropPage* MakeSheetPage(UINT templateId, UiContext* context);
 
 // Makes the page's handle and hands it to the sheet through its callback;
@@ -24,7 +26,8 @@ HPROPSHEETPAGE AddPropSheetPage(CPropPage* page, ComPropSheetFn callback, HANDLE
 
 // What MFCPropPage does. `interfaceCore` is the module of the interface
 // core (the support file lies beside it). TRUE when the last page was
-// added.
+// added; FALSE with ERROR_NOT_SUPPORTED when this version has none of
+// the sheet's pages.
 BOOL OpenPropertySheet(PropSheetRequest* request, HMODULE interfaceCore);
 
 }  // namespace uicore

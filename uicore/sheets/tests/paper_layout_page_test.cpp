@@ -56,7 +56,7 @@ TEST_F(PaperLayoutPageTest, ChangesThroughTheControlsComeBackInTheCallersDeviceM
   SheetHarness::Options options;
   options.in = &in;
   ASSERT_TRUE(sheet.Open(options));
-  ASSERT_GE(sheet.PageCount(), 1u) << "the paper page comes first";
+  ASSERT_GE(sheet.PageCount(), 4u) << "paper, finishing, job type and graphics at least";
   sheet.Run([](HWND window) {
     HWND page = SheetHarness::CurrentPage(window);
     ASSERT_NE(page, nullptr);
@@ -106,20 +106,24 @@ TEST_F(PaperLayoutPageTest, AnOutputPaperSwitchesToFittingAndNoneSwitchesBack) {
   EXPECT_EQ(PrivateOf(&sheet.Result()).OutputPaperSize(), DMPAPER_A4);
 }
 
-TEST_F(PaperLayoutPageTest, ALayoutWhoseDialogIsMissingSaysSoAndKeepsTheMode) {
+TEST_F(PaperLayoutPageTest, ACancelledLayoutDialogKeepsTheModeAndItsFocus) {
   SheetHarness sheet(Ui(), printer());
   ASSERT_TRUE(sheet.Open());
   sheet.Run([](HWND window) {
     HWND page = SheetHarness::CurrentPage(window);
+    winplat_clear_modals();
+    // Nothing answers the poster dialog: it is cancelled.
     ASSERT_TRUE(winplat_user_click(GetDlgItem(page, IDC_LAYOUT_POSTER)));
+    WinplatModalRecord record{};
+    ASSERT_TRUE(winplat_modal_at(0, &record));
+    EXPECT_EQ(record.templateId, IDD_POSTER);
+    EXPECT_EQ(record.result, IDCANCEL);
     EXPECT_EQ(IsDlgButtonChecked(page, IDC_LAYOUT_NORMAL), BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(page, IDC_LAYOUT_POSTER), BST_UNCHECKED);
     EXPECT_EQ(GetFocus(), GetDlgItem(page, IDC_LAYOUT_NORMAL)) << "the focus goes back to the mode kept";
     PressOk(window);
   });
-  ASSERT_EQ(sheet.Messages().size(), 1u);
-  EXPECT_EQ(sheet.Messages()[0],
-            u"Not Available: The function \"Poster\" is not available in this version of the printer driver.");
+  EXPECT_TRUE(sheet.Messages().empty());
   EXPECT_EQ(Layout(sheet.Result()), 0);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 namespace uicore::testing {
 
@@ -19,7 +20,10 @@ void SetVersionFields(WorkingDevmode& dm) {
 
 }  // namespace
 
-SheetHarness::SheetHarness(HMODULE ui, HANDLE printer) : ui_(ui), printer_(printer), printerName_(kSheetPrinterName) {
+SheetHarness::SheetHarness(HMODULE ui, HANDLE printer) : SheetHarness(ui, printer, kSheetPrinterName) {}
+
+SheetHarness::SheetHarness(HMODULE ui, HANDLE printer, std::u16string printerName)
+    : ui_(ui), printer_(printer), printerName_(std::move(printerName)) {
   SetVersionFields(result_);
   SetVersionFields(documentOut_);
   winplat_set_message_box_responder(&SheetHarness::NoteMessage, this);
@@ -90,9 +94,14 @@ BOOL SheetHarness::Respond(void* context, const WinplatModal* modal) {
   auto* self = static_cast<SheetHarness*>(context);
   if (modal->kind == WINPLAT_MODAL_PROPERTY_SHEET && modal->depth == 1 && self->user_ != nullptr) {
     (*self->user_)(modal->window);
-  } else if (modal->depth > 1 && self->dialogs_) {
-    self->dialogs_(modal);
+    return TRUE;
   }
+  if (modal->kind == WINPLAT_MODAL_DIALOG && self->dialogUser_) {
+    self->dialogUser_(modal->window, modal->templateId);
+    return TRUE;
+  }
+  if (self->nested_) return self->nested_(*modal);
+  if (modal->depth > 1 && self->dialogs_) self->dialogs_(modal);
   return TRUE;
 }
 
@@ -116,6 +125,14 @@ HWND SheetHarness::CurrentPage(HWND sheet) {
   return reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
 }
 
+HWND SheetHarness::ShowPage(HWND sheet, WORD templateId) {
+  // Straight to the page, as a click on its tab: only the page shown now
+  // checks its values on leaving.
+  if (!SendMessageW(sheet, PSM_SETCURSELID, 0, templateId)) return nullptr;
+  HWND page = CurrentPage(sheet);
+  return page != nullptr && winplat_dialog_template_id(page) == templateId ? page : nullptr;
+}
+
 int SheetHarness::ItemWithData(HWND combo, DWORD_PTR data) {
   const int count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
   for (int i = 0; i < count; ++i) {
@@ -137,4 +154,6 @@ DWORD_PTR SheetHarness::SelectedData(HWND combo) {
 // thread-local blocks not taken as roots; the one block the loader keeps
 // only from there is named.
 extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:_dl_map_object_deps"; }
+// The loader's own table of thread-local blocks, grown when a run of many
+// tests has loaded enough modules, is kept the same way.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dl_map_object_deps\nleak:_dl_resize_dtv"; }

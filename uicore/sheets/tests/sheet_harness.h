@@ -19,6 +19,8 @@ namespace uicore::testing {
 class SheetHarness {
  public:
   SheetHarness(HMODULE ui, HANDLE printer);
+  // A sheet of another printer than the fixture's.
+  SheetHarness(HMODULE ui, HANDLE printer, std::u16string printerName);
   ~SheetHarness();
   SheetHarness(const SheetHarness&) = delete;
   SheetHarness& operator=(const SheetHarness&) = delete;
@@ -37,6 +39,16 @@ class SheetHarness {
   // Runs the sheet modally; `user` acts on the shown sheet (its window),
   // and whatever it leaves open is cancelled. PropertySheet's result.
   INT_PTR Run(const std::function<void(HWND sheet)>& user);
+  // Acts on the dialogs the sheet's pages open (by their template id);
+  // without it they are cancelled.
+  void SetDialogUser(std::function<void(HWND dialog, WORD templateId)> user) { dialogUser_ = std::move(user); }
+
+  // Answers the modal runs the sheet's pages open (dialogs and common
+  // dialogs); its result is the responder's. Without it they are
+  // cancelled.
+  void SetNestedResponder(std::function<BOOL(const WinplatModal& modal)> nested) { nested_ = std::move(nested); }
+  // Shows the page of a template id; NULL when the sheet has none.
+  static HWND ShowPage(HWND sheet, WORD templateId);
 
   size_t PageCount() const { return pages_.size(); }
   // The caller's device mode the sheet writes on OK.
@@ -71,6 +83,8 @@ class SheetHarness {
   bool ran_ = false;
   bool confirmed_ = false;
   const std::function<void(HWND)>* user_ = nullptr;
+  std::function<BOOL(const WinplatModal&)> nested_;
+  std::function<void(HWND, WORD)> dialogUser_;
   std::vector<std::u16string> messages_;
   std::function<void(const WinplatModal*)> dialogs_;
   std::vector<int> answers_;

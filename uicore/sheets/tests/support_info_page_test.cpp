@@ -45,7 +45,8 @@ class SupportInfoPageTest : public SheetTest {
     sheet.Run([&](HWND window) {
       const int pages = static_cast<int>(SendMessageW(
           reinterpret_cast<HWND>(SendMessageW(window, PSM_GETTABCONTROL, 0, 0)), TCM_GETITEMCOUNT, 0, 0));
-      for (int i = 0; i < pages; ++i) {
+      // The support page is the last one: straight there from the first.
+      for (int i = pages - 1; i >= 0; --i) {
         SendMessageW(window, PSM_SETCURSEL, i, 0);
         HWND page = SheetHarness::CurrentPage(window);
         if (winplat_dialog_template_id(page) == IDD_SUPPORT_INFO) {

@@ -257,3 +257,94 @@ TEST_F(DeviceQueryOptionsTest, SetUpTakesTheDevicesAnswers) {
 
 }  // namespace
 }  // namespace uicore::testing
+
+namespace uicore::testing {
+namespace {
+
+// A model whose first finisher tray is an optional bin for finished
+// output (offered: tail bit 0; finished output: head bit 1) that the user
+// may configure (value bit 0).
+std::string optionalBinModel() {
+  std::string model = schemaModel();
+  auto replace = [&](const std::string& from, const std::string& to) {
+    const size_t at = model.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) model.replace(at, from.size(), to);
+  };
+  replace("  bin id=3 name_id=3003 value=0 name=\"FINISHER1\" h1=0x4\n",
+          "  bin id=3 name_id=3003 value=0x1 name=\"FINISHER1\" h1=0x4 head=[0x2, 0, 0, 0, 0, 0, 0, 0] tail=1\n");
+  replace("set items=[25, 26, 27, 35, 36]", "set items=[25, 26, 27, 34, 35, 36]");
+  return model;
+}
+
+// The finisher the device names with its punch unit, and its output bins,
+// taken at printer set-up.
+class DeviceFinishingQueryTest : public DriverSetTest {
+ protected:
+  void SetUp() override {
+    DriverSetTest::SetUp();
+    ASSERT_TRUE(winplat_spooler_add_tcpip_port(u"IP_127.0.0.1", u"127.0.0.1"));
+    model_ = CompileModel(optionalBinModel());
+    InstallDriverSet(model_, true, u"IP_127.0.0.1");
+    machine().install_driver_file("QVRXAC32.DLL");
+    image_ = MakeImage(model_);
+    winplat::testing::set_machine_dword("SOFTWARE\\Corvane\\DeviceQuery", "SnmpTimeout", 300);
+  }
+  void TearDown() override {
+    agent_.stop();
+    DriverSetTest::TearDown();
+  }
+  uint32_t keptValue(short group, short id) {
+    const ModelContext context{ModelLibrary(), image_.get()};
+    CInstalledOptionStore store(printer(), &context);
+    const InstalledOptionEntry* e = store.FindEntry(group, id);
+    return e != nullptr ? e->value : 0xFFFFFFFFu;
+  }
+  // Sets the printer up against an agent that reports the FS-1
+  // finisher, a punch unit when asked, and this many output bins.
+  void SetUpWith(bool punch, int bins) {
+    winplat::testing::SnmpAgentConfig config;
+    config.community = "probe";
+    winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.1.1.0", "octet_str", "K9PT75C");
+    winplat::testing::add_fixed_object(config, "1.3.6.1.4.1.32473.405.1.6.10.1.1.9.1", "octet_str", "FS-1");
+    winplat::testing::add_fixed_object(config, "1.3.6.1.4.1.32473.405.1.6.4.2.1.12.1.1", "integer",
+                                       punch ? "4" : "0");
+    for (int bin = 1; bin <= bins; ++bin) {
+      winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.43.9.2.1.4.1." + std::to_string(bin), "integer", "250");
+    }
+    // The columns after the ones walked, so that each walk ends.
+    winplat::testing::add_fixed_object(config, "1.3.6.1.4.1.32473.405.1.6.4.2.1.13.1.1", "integer", "0");
+    winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.43.9.2.1.5.1.1", "integer", "3");
+    config.lines.push_back("rocommunity kelvar 127.0.0.1 -V printer");
+    std::string why;
+    ASSERT_TRUE(agent_.start(machine().root() / "snmpd", config, why)) << why;
+    ASSERT_TRUE(winplat_net_redirect_udp(161, agent_.port()));
+    auto f = UiExport<UiDrvPrinterEventFn>(kUiDrvPrinterEvent);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f(kPrinterName, PRINTER_EVENT_INITIALIZE, 0, 0));
+  }
+
+  std::vector<uint8_t> model_;
+  Image image_;
+  winplat::testing::SnmpAgent agent_;
+};
+
+TEST_F(DeviceFinishingQueryTest, TheFinisherTakesThePunchUnitTheDeviceHas) {
+  WINPLAT_REQUIRE_SNMPD();
+  SetUpWith(true, 3);
+  // Installed, with its built-in stapler and the punch unit.
+  EXPECT_EQ(keptValue(27, 1), 0x30001u);
+  EXPECT_EQ(keptValue(27, 99), 0u) << "a finisher is there";
+  EXPECT_EQ(keptValue(34, 3), 1u) << "more than the main tray: the optional bin is there";
+  EXPECT_EQ(keptValue(34, 1), 0u) << "the main tray's entry is not the optional bin";
+}
+
+TEST_F(DeviceFinishingQueryTest, WithoutAPunchUnitTheFinisherHasItsStaplerOnly) {
+  WINPLAT_REQUIRE_SNMPD();
+  SetUpWith(false, 1);
+  EXPECT_EQ(keptValue(27, 1), 0x20001u);
+  EXPECT_EQ(keptValue(34, 3), 0u) << "the main tray alone";
+}
+
+}  // namespace
+}  // namespace uicore::testing
