@@ -65,33 +65,6 @@ constexpr Template kTemplates[] = {
 constexpr int kDialogButtons[] = {IDC_CUSTOM_PAPERS,  IDC_COVER_SHEETS, IDC_DUPLEX_OPTIONS, IDC_LAYOUT_NUP,
                                   IDC_LAYOUT_BOOKLET, IDC_LAYOUT_FIT,   IDC_LAYOUT_ZOOM,    IDC_LAYOUT_POSTER};
 
-// The buttons of the other pages and dialogs that open a dialog of their
-// own, by the template they stand on.
-struct DialogButton {
-  WORD templateId;
-  int button;
-};
-constexpr DialogButton kNestedDialogButtons[] = {
-    {IDD_FINISHING, IDC_JOB_PROCESSING},
-    {IDD_GRAPHICS, IDC_TRUETYPE},
-    {IDD_TRUETYPE, IDC_TT_SUBSTITUTION},
-};
-
-void open_nested_dialogs(HWND window, WORD id) {
-  for (const DialogButton& nested : kNestedDialogButtons) {
-    if (nested.templateId != id) continue;
-    HWND control = GetDlgItem(window, nested.button);
-    if (control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control)) winplat_user_click(control);
-  }
-}
-
-// Neither sample model offers duplex options: the gallery shows their
-// dialog with a printer of its own whose duplex unit has both.
-constexpr char16_t kDuplexOptionsPrinter[] = u"printhost gallery duplex options";
-const ModelEdits kDuplexOptionsModel = {
-    {"flags=0x2 option=1", "flags=0x1E option=1"},
-    {"mode id=1 x1=2701 x2=0x5 x3=0 x4=0x3", "mode id=1 x1=2701 x2=0x5 x3=0 x4=0x103"},
-};
 // Picks the item of a combo box that carries `data`, as a user would.
 void choose(HWND page, int control, DWORD_PTR data) {
   HWND combo = GetDlgItem(page, control);
@@ -114,6 +87,37 @@ void show_units(HWND page) {
   choose(page, IDC_FINISHER, 1);
   choose(page, IDC_PUNCH_UNIT, 1);
 }
+
+// The buttons of the other pages and dialogs that open a dialog of their
+// own, by the template they stand on.
+struct DialogButton {
+  WORD templateId;
+  int button;
+};
+constexpr DialogButton kNestedDialogButtons[] = {
+    {IDD_FINISHING, IDC_JOB_PROCESSING},
+    {IDD_GRAPHICS, IDC_TRUETYPE},
+    {IDD_TRUETYPE, IDC_TT_SUBSTITUTION},
+    {IDD_CUSTOM_PAPER_LIST, IDC_CPL_NEW},
+    {IDD_DEVICE_OPTIONS, IDC_SUPPORT_EDIT},
+    {IDD_SUPPORT_INFO, IDC_SUPPORT_VIEW},
+};
+
+void open_nested_dialogs(HWND window, WORD id) {
+  for (const DialogButton& nested : kNestedDialogButtons) {
+    if (nested.templateId != id) continue;
+    HWND control = GetDlgItem(window, nested.button);
+    if (control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control)) winplat_user_click(control);
+  }
+}
+
+// Neither sample model offers duplex options: the gallery shows their
+// dialog with a printer of its own whose duplex unit has both.
+constexpr char16_t kDuplexOptionsPrinter[] = u"printhost gallery duplex options";
+const ModelEdits kDuplexOptionsModel = {
+    {"flags=0x2 option=1", "flags=0x1E option=1"},
+    {"mode id=1 x1=2701 x2=0x5 x3=0 x4=0x3", "mode id=1 x1=2701 x2=0x5 x3=0 x4=0x103"},
+};
 
 struct Gallery {
   fs::path folder;
@@ -177,8 +181,6 @@ struct Gallery {
           if (control != nullptr && IsWindowEnabled(control)) winplat_user_click(control);
         }
       }
-      if (id == IDD_DEVICE_OPTIONS) winplat_user_click(GetDlgItem(page, IDC_SUPPORT_EDIT));
-      if (id == IDD_SUPPORT_INFO) winplat_user_click(GetDlgItem(page, IDC_SUPPORT_VIEW));
       if (id != IDD_PAPER_LAYOUT) continue;
       for (int button : buttons) {
         HWND control = GetDlgItem(page, button);
@@ -197,8 +199,6 @@ BOOL respond(void* context, const WinplatModal* modal) {
   } else if (modal->kind == WINPLAT_MODAL_DIALOG) {
     gallery->take(modal->window, modal->templateId);
     open_nested_dialogs(modal->window, modal->templateId);
-    // The user paper list opens the paper dialog of a new paper.
-    if (modal->templateId == IDD_CUSTOM_PAPER_LIST) winplat_user_click(GetDlgItem(modal->window, IDC_CPL_NEW));
   }
   return TRUE;  // everything is then cancelled
 }

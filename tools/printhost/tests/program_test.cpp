@@ -211,7 +211,8 @@ TEST_F(PrinthostProgram, TheGalleryPicturesEveryPageAndDialogItReaches) {
   if (!installed(machine)) GTEST_SKIP() << "the driver set is not built yet";
   Outcome r = run("sheet --machine " + machine + " --gallery gallery");
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  for (int id : {100, 150, 200, 250, 300, 350, 366, 400, 450, 500, 550, 600, 650, 700, 750, 800, 850, 900, 950, 1000, 1050, 1100, 1150, 1200, 1250, 1350, 1360, 1370}) {
+  for (int id : {100, 101, 102, 150, 200, 250, 300, 350, 366, 400, 450, 500, 550, 600, 650, 700, 750, 800, 850, 900,
+                 950, 1000, 1050, 1100, 1150, 1200, 1250, 1350, 1360, 1370}) {
     EXPECT_NE(r.out.find("pictured " + std::to_string(id) + " "), std::string::npos) << id << "\n" << r.out;
     EXPECT_GT(png_size(dir_ / "gallery" / (std::to_string(id) + ".png")).first, 200u) << id;
   }

@@ -1,5 +1,6 @@
 #include "printer_options_setup.h"
 
+#include "device_option_answers.h"
 #include "device_schema.h"
 #include "model_query.h"
 #include "module_list.h"
@@ -21,8 +22,6 @@ namespace uicore {
 namespace {
 
 constexpr int kPortChars = 512;
-constexpr WORD kDeviceQueriesEntry = 1;
-constexpr uint16_t kFinisherNameBytes = 64;
 constexpr DWORD kMaxMirrorBytes = 64 * 1024;
 
 // The printer, its model data image and K9PTSP for one event.
@@ -66,17 +65,6 @@ std::u16string modelName(const ModelContext* context) {
   return wide;
 }
 
-// The device's finisher model, as its query library names it.
-std::u16string finisherOf(devquery::MPTextQueryFn query, devquery::PortAddressRecord* port) {
-  if (query == nullptr) return {};
-  char name[kFinisherNameBytes + 1] = {};
-  unsigned short length = 0;
-  if (!query(port, kFinisherNameBytes, name, &length)) return {};
-  std::u16string wide;
-  for (size_t i = 0; i < kFinisherNameBytes && name[i] != 0; ++i) wide.push_back(static_cast<unsigned char>(name[i]));
-  return wide;
-}
-
 void setUpOptions(const EventPrinter& p, LPCWSTR printerName) {
   CInstalledOptionStore store(p.printer(), p.context());
   store.LoadDefaults();
@@ -104,50 +92,11 @@ int QueryDeviceOptions(const ModelContext* context, CInstalledOptionStore* store
   if (store == nullptr) return 1;
   SelectedPortInfo info;
   BuildSelectedPortInfo(context, port, &info);
-  int result = 1;
-  WCHAR name[MAX_PATH] = {};
-  if (info.record != nullptr && GetModelFileName(name, MAX_PATH, context, kDeviceQueriesEntry)) {
-    LoadedModule library(LoadLibraryBesideModule(context->module, name));
-    auto* record = static_cast<devquery::PortAddressRecord*>(info.record);
-    const auto text = [&](const char* n) { return GetProcAddressAs<devquery::MPTextQueryFn>(library.get(), n); };
-    const auto flag = [&](const char* n) { return GetProcAddressAs<devquery::MPFlagQueryFn>(library.get(), n); };
-    auto describe = library ? text(devquery::kMPGetSysDescr) : nullptr;
-    unsigned short length = 0;
-    // A device that does not describe itself is not there to be asked.
-    if (describe != nullptr && describe(record, 0, nullptr, &length) && length > 0) {
-      using namespace schema_type;
-      std::vector<SchemaOption> options;
-      if (auto hdd = flag(devquery::kMPGetHddUnit)) options.push_back({kHardDisk3, std::nullopt, hdd(record) ? 1 : 0, 0});
-      if (auto duplex = flag(devquery::kMPGetDupUnit)) {
-        options.push_back({kDuplex, std::nullopt, duplex(record) ? 1 : 0, 0});
-      }
-      if (auto memory = flag(devquery::kMPGetMemSize)) {
-        // The device tells kilobytes; the rule reads them as a count.
-        const int kilobytes = memory(record);
-        if (kilobytes > 0) options.push_back({kMemory1, std::nullopt, 0, static_cast<uint32_t>(kilobytes)});
-      }
-      const auto count = [&](const char* n) { return GetProcAddressAs<devquery::MPCountQueryFn>(library.get(), n); };
-      if (auto trays = count(devquery::kMPGetMaxTray)) {
-        if (const unsigned short n = trays(record)) options.push_back({kTrayCount, std::nullopt, 0, n});
-      }
-      // A punch unit counts for a finisher that takes one as an option.
-      if (auto punch = flag(devquery::kMPGetPunchCap)) {
-        options.push_back({kPunch, std::nullopt, punch(record) != 0 ? 1 : 0, 0});
-      }
-      // Every device has its main output tray: a second bin is the
-      // model's optional bin for finished output. No answer says nothing.
-      if (auto bins = count(devquery::kMPGetMaxOutputTray)) {
-        if (const unsigned short n = bins(record)) options.push_back({kOutputBin, std::nullopt, n > 1 ? 1 : 0, 0});
-      }
-      const std::u16string finisher = finisherOf(text(devquery::kMPGetFinisherUnit), record);
-      options.push_back({kFinisherName, finisher.empty() ? std::nullopt : std::optional(finisher), 0,
-                         finisher.empty() ? 0u : 1u});
-      CSchemaOptionRules(context, store).ApplyList(options);
-      result = 0;
-    }
-  }
+  // The same reading of the answers as the device options page: into a
+  // copy, kept whole only when the device of this model answered it all.
+  const DeviceQueryResult result = QueryDeviceIntoStore(context, info.record, store, nullptr);
   FreeSelectedPortInfo(&info);
-  return result;
+  return result == DeviceQueryResult::kTaken ? 0 : 1;
 }
 
 int ReadOptionMirror(const ModelContext* context, CInstalledOptionStore* store) {

@@ -25,9 +25,11 @@ inline constexpr char16_t kOptionMirrorKey[] = u"SOFTWARE\\Corvane\\PrinterDrive
 bool IsVistaOrLater();
 
 // Asks the device behind the port (through the model's device query
-// library) for its hard disk, duplex unit, input trays, memory,
-// finisher with its punch unit, and output bins. 0 when the device answered and the store took its answers;
-// non-zero when the port reaches no device that answers.
+// library) for its hard disk, duplex unit, input trays, memory, finisher
+// with its punch unit and output bins (the mapping of
+// device_option_answers.h). 0 when the device answered and the store took
+// its answers; non-zero, with the store as it was, when the port reaches no
+// device that answers every question or the device is of another model.
 int QueryDeviceOptions(const ModelContext* context, CInstalledOptionStore* store, LPCWSTR port);
 // The machine's prepared options of the model into the store; 1 when
 // there were some.

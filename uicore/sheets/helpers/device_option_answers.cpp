@@ -134,6 +134,18 @@ void ApplyFinisher(const ModelContext* context, const DeviceAnswers& answers, CI
   // A finisher the model does not know: nothing is changed.
 }
 
+// The model's optional bin for finished output: the first detailed bin
+// record that is offered (bit 0 at +8) and takes finished output (bit 1 or
+// 2 at +20); the record's own id is the option id.
+InstalledOptionEntry* OptionalOutputBin(const ModelContext* context, CInstalledOptionStore* store) {
+  for (const auto& b : FetchRecords<modeldata::OutputBinDetailRecord>(context, modeldata::kOutputBins, 0, 3)) {
+    const uint8_t at8 = static_cast<uint8_t>(b.tail[0]);
+    const uint8_t at20 = static_cast<uint8_t>(b.headWords[0]);
+    if ((at8 & 0x1) && (at20 & 0x6)) return store->FindEntry(option_group::kOutputBins, static_cast<short>(b.id));
+  }
+  return nullptr;
+}
+
 class DeviceAsker {
  public:
   DeviceAsker(HMODULE library, devquery::PortAddressRecord* port) : library_(library), port_(port) {}
@@ -174,8 +186,8 @@ class DeviceAsker {
     return true;
   }
 
-  bool Count(std::optional<int>* out) {
-    auto query = Export<devquery::MPCountQueryFn>(devquery::kMPGetMaxTray);
+  bool Count(const char* name, std::optional<int>* out) {
+    auto query = Export<devquery::MPCountQueryFn>(name);
     if (query == nullptr) return true;
     const unsigned short answer = query(port_);
     if (answer == 0 && !Alive()) return false;
@@ -238,7 +250,7 @@ std::optional<DeviceAnswers> AskDevice(const ModelContext* context, void* portRe
   if (!ask.Flag(devquery::kMPGetHddUnit, &answers.hardDisk)) return std::nullopt;
   if (!ask.Flag(devquery::kMPGetDupUnit, &answers.duplex)) return std::nullopt;
   if (!ask.Integer(devquery::kMPGetMemSize, &answers.memoryKilobytes)) return std::nullopt;
-  if (!ask.Count(&answers.inputCount)) return std::nullopt;
+  if (!ask.Count(devquery::kMPGetMaxTray, &answers.inputCount)) return std::nullopt;
   if (!ask.InputNames(&answers.inputNames)) return std::nullopt;
   if (!ask.Finisher(&answers.finisher)) return std::nullopt;
   if (answers.finisher && !answers.finisher->empty()) {
@@ -246,6 +258,7 @@ std::optional<DeviceAnswers> AskDevice(const ModelContext* context, void* portRe
     if (!ask.Integer(devquery::kMPGetPunchCap, &punch)) return std::nullopt;
     if (punch) answers.punch = static_cast<int>(*punch != 0);
   }
+  if (!ask.Count(devquery::kMPGetMaxOutputTray, &answers.outputBins)) return std::nullopt;
   return answers;
 }
 
@@ -266,6 +279,9 @@ DeviceQueryResult ApplyDeviceAnswers(const ModelContext* context, const DeviceAn
   }
   ApplyTrays(context, answers, map.HasManualFeedSource(), store, configurable(option_group::kTrays));
   if (configurable(option_group::kFinishers)) ApplyFinisher(context, answers, store);
+  if (answers.outputBins && *answers.outputBins > 0 && configurable(option_group::kOutputBins)) {
+    if (InstalledOptionEntry* bin = OptionalOutputBin(context, store)) bin->value = *answers.outputBins > 1 ? 1 : 0;
+  }
   return DeviceQueryResult::kTaken;
 }
 

@@ -30,9 +30,11 @@
 // |                                         |                                  | an unknown name: unchanged                    |
 // | punch (MPGetPunchCap; vndPunchUnit)     | with a named finisher whose      | punch bit of that finisher                    |
 // |                                         | punch kit is optional            |                                               |
+// | output bins (MPGetMaxOutputTray; rows   | at least one bin                 | the model's optional bin for finished output  |
+// |   of prtOutputTable)                    |                                  | := more than the main tray                    |
 //
-// Output bins, department codes and the change-paper-tray setting are not
-// asked: the device queries do not report them.
+// Department codes and the change-paper-tray setting are not asked: the
+// device queries do not report them.
 #pragma once
 
 #include "installed_option_store.h"
@@ -58,6 +60,7 @@ struct DeviceAnswers {
   std::vector<std::string> inputNames;
   std::optional<std::string> finisher;  // empty text: the device has none
   std::optional<int> punch;
+  std::optional<int> outputBins;
 };
 
 enum class DeviceQueryResult {

@@ -341,7 +341,7 @@ InstalledOptionEntry* DeviceOptionsPage::OptionalOutputBin() const {
     const uint8_t at8 = static_cast<uint8_t>(b.tail[0]);
     const uint8_t at20 = static_cast<uint8_t>(b.headWords[0]);
     if ((at8 & 0x1) && (at20 & 0x6)) {
-      return ui->optionStore->FindEntry(option_group::kOutputBins, static_cast<short>(b.value & 0xFFFF));
+      return ui->optionStore->FindEntry(option_group::kOutputBins, static_cast<short>(b.id));
     }
   }
   return nullptr;

@@ -271,3 +271,45 @@ TEST_F(ChangeTrayTest, TheChoiceStoredIsTheItemsValueNotItsPlace) {
 
 }  // namespace
 }  // namespace uicore::testing
+
+namespace uicore::testing {
+namespace {
+
+// The sample model whose picture library (module list entry 10) is a
+// library without the picture export.
+std::vector<uint8_t> SampleWithPictureLibrary(const std::string& name) {
+  std::ifstream in(std::string(WINPLAT_SOURCE_DIR) + "/resources/models/k9pt75c.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string d = text.str();
+  const std::string from = "module id=10 kind=1 name=\"K9PTDI32.DLL\"";
+  const size_t at = d.find(from);
+  EXPECT_NE(at, std::string::npos);
+  d.replace(at, from.size(), "module id=10 kind=1 name=\"" + name + "\"");
+  return CompiledModel(d);
+}
+
+class PictureLibraryTest : public DeviceSheetTest {
+ protected:
+  void SetUp() override {
+    DeviceSheetTest::SetUp();
+    Install(u"LPT1:", SampleWithPictureLibrary("QVRXWJ32.DLL"));
+  }
+};
+
+TEST_F(PictureLibraryTest, ALibraryWithoutThePictureIsLetGoAndNotLoadedAtEachPaint) {
+  RunDeviceSheet([](HWND sheet) {
+    HWND page = ShowPage(sheet, IDD_DEVICE_OPTIONS);
+    ASSERT_NE(page, nullptr);
+    HWND picture = GetDlgItem(page, IDC_DEVICE_PICTURE);
+    for (int paint = 0; paint < 3; ++paint) EXPECT_EQ(Colours(picture), 1u) << "a blank control";
+    EXPECT_EQ(GetModuleHandleW(u"QVRXWJ32.DLL"), nullptr) << "not kept loaded";
+    // The page works on without its picture.
+    Choose(page, IDC_HARD_DISK, 1);
+    PressOk(sheet);
+  });
+  EXPECT_EQ(StoredOptions().at({35, 1}), 1u);
+}
+
+}  // namespace
+}  // namespace uicore::testing

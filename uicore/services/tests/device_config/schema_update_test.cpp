@@ -287,7 +287,7 @@ class DeviceFinishingQueryTest : public DeviceQueryTestBase {
   // finisher, a punch unit when asked, and this many output bins.
   void SetUpWith(bool punch, int bins) {
     auto config = winplat::testing::printer_agent_config();
-    winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.1.1.0", "octet_str", "K9PT 75C");
+    winplat::testing::add_fixed_object(config, "1.3.6.1.2.1.1.1.0", "octet_str", "K9PT75C");
     winplat::testing::add_fixed_object(config, "1.3.6.1.4.1.32473.405.1.6.10.1.1.9.1", "octet_str", "FS-1");
     winplat::testing::add_fixed_object(config, "1.3.6.1.4.1.32473.405.1.6.4.2.1.12.1.1", "integer",
                                        punch ? "4" : "0");
