@@ -97,6 +97,31 @@ TEST_F(PrintJobFrameTest, JobHeaderCarriesCopiesCollateDuplexJobTypeAndNames) {
   }
 }
 
+TEST_F(PrintJobFrameTest, RenderModeLineFollowsTheColourModeOfTheJob) {
+  installSampleModel();
+  struct Case {
+    const char* what;
+    WORD colorMode;
+    const char* line;
+  } cases[] = {
+      {"black and white", 1, "SET RENDERMODE=GRAYSCALE"},
+      {"colour", 2, "SET RENDERMODE=COLOR"},
+      {"automatic colour", 3, "SET RENDERMODE=AUTO"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto dm = defaultDevmode();
+    privateOf(dm).SetColorMode(c.colorMode);
+    const pclxl::Job job = print(dm, 1);
+    const auto texts = headerTexts(job);
+    const auto renderLines = std::count_if(texts.begin(), texts.end(), [](const std::string& t) {
+      return t.rfind("SET RENDERMODE=", 0) == 0;
+    });
+    EXPECT_EQ(renderLines, 1) << listing(job);
+    EXPECT_TRUE(hasLine(job, c.line)) << listing(job);
+  }
+}
+
 TEST_F(PrintJobFrameTest, ItemLinesEndInCrLfAndTheCommentLinesInLf) {
   installSampleModel();
   const pclxl::Job job = print(defaultDevmode(), 1);

@@ -41,6 +41,12 @@ void CConstraintFeature::RemoveOption(int32_t value) {
   rebuildList_ = true;
 }
 
+void CConstraintFeature::SetOptionRuleValue(int32_t value, int32_t ruleValue) {
+  for (auto& option : options_) {
+    if (option->value == value) option->ruleValue = ruleValue;
+  }
+}
+
 const CConstraintOption* CConstraintFeature::GetOption(size_t index) const {
   return index < options_.size() ? options_[index].get() : nullptr;
 }
@@ -143,7 +149,7 @@ int CConstraintFeature::Reevaluate(WORD controlling, int32_t controllingValue) {
   const CConstraintRule* rule = RuleFor(controlling, controllingValue);
   int changed = 0;
   for (auto& option : options_) {
-    const bool allowed = rule != nullptr && rule->Allows(option->value);
+    const bool allowed = rule != nullptr && rule->Allows(option->ruleValue);
     auto& b = option->blockers;
     const auto at = std::find(b.begin(), b.end(), controlling);
     if (allowed && at != b.end()) {
@@ -172,7 +178,8 @@ int CConstraintFeature::IsOptionBlockedWith(int32_t value, WORD controlling, int
   if (!HasRulesOf(controlling)) return 0;
   const CConstraintRule* rule = RuleFor(controlling, controllingValue);
   if (rule == nullptr) return 1;
-  return rule->Allows(value) ? 0 : 1;
+  const CConstraintOption* option = FindOption(value);
+  return rule->Allows(option != nullptr ? option->ruleValue : value) ? 0 : 1;
 }
 
 int32_t CConstraintFeature::ChooseValue(WORD controlling, int32_t controllingValue) const {

@@ -27,13 +27,16 @@ struct OptionNode {
 class CConstraintOption {
  public:
   CConstraintOption(WORD feature, int32_t value, DWORD nameId, DWORD extra)
-      : feature(feature), value(value), nameId(nameId), extra(extra) {}
+      : feature(feature), value(value), ruleValue(value), nameId(nameId), extra(extra) {}
   virtual ~CConstraintOption() = default;
 
   bool IsSelectable() const { return blockers.empty(); }
 
   WORD feature;
   int32_t value;
+  // The value the rules test: the option's own value, except for a paper
+  // the user defined, which the model's lists name only by its size class.
+  int32_t ruleValue;
   DWORD nameId;
   DWORD extra;
   std::vector<WORD> blockers;  // controlling features that forbid it now
@@ -74,6 +77,8 @@ class CConstraintFeature {
   // An existing value only takes the new name and extra value.
   void AddOption(int32_t value, DWORD nameId, DWORD extra);
   void RemoveOption(int32_t value);
+  // Lets the rules test the options of `value` as `ruleValue`.
+  void SetOptionRuleValue(int32_t value, int32_t ruleValue);
   size_t GetOptionCount() const { return options_.size(); }
   const CConstraintOption* GetOption(size_t index) const;
   const CConstraintOption* FindOption(int32_t value) const;

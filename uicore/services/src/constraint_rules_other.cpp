@@ -4,6 +4,7 @@
 // whole table in its fixed order.
 #include "constraint_table_helpers.h"
 #include "constraint_tables.h"
+#include "effective_paper.h"
 #include "model_record_list.h"
 
 #include <modeldata/model_data.h>
@@ -172,7 +173,7 @@ int BuildConstraintTables(const ModelContext* c, CConstraintEngine* e, int /*unu
   return 1;
 }
 
-int RegisterCustomPapers(const ModelContext* /*c*/, CConstraintEngine* e, const UserPapers* papers) {
+int RegisterCustomPapers(const ModelContext* c, CConstraintEngine* e, const UserPapers* papers) {
   if (e == nullptr || papers == nullptr) return 0;
   CConstraintFeature* paper = e->FindFeature(f::kPaper);
   if (paper == nullptr) return 0;
@@ -182,7 +183,13 @@ int RegisterCustomPapers(const ModelContext* /*c*/, CConstraintEngine* e, const 
     if (static_cast<uint32_t>(value) > 455) user.push_back(value);
   }
   for (int32_t value : user) paper->RemoveOption(value);
-  for (const UserPaperEntry& item : papers->items) paper->AddOption(item.Id(), 0, 0);
+  // The sources and media name user papers by their size class, the same
+  // class the paper of a device mode is tested as.
+  for (const UserPaperEntry& item : papers->items) {
+    paper->AddOption(item.Id(), 0, 0);
+    const bool extended = NeedsExtendedPaperRange(c, item.Width() / 10.0, item.Length() / 10.0, 1) != 0;
+    paper->SetOptionRuleValue(item.Id(), extended ? 457 : 456);
+  }
   return 1;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace uicore {
 namespace {
@@ -272,6 +273,35 @@ TEST_F(EngineTest, CustomPapersReplaceTheUserOptionsOfThePaperFeature) {
   EXPECT_EQ(RegisterCustomPapers(nullptr, engine_.get(), nullptr), 0);
   CConstraintEngine empty(nullptr, nullptr, nullptr);
   EXPECT_EQ(RegisterCustomPapers(nullptr, &empty, &papers), 0) << "no paper feature";
+}
+
+// The model's lists name user papers only by their size class (456 the
+// normal range, 457 the long one); each user paper is tested as its class.
+TEST_F(EngineTest, UserPapersAreTestedAsTheirSizeClass) {
+  CConstraintFeature* paper = Feature(f::kPaper, {1, 9});
+  UserPapers papers;
+  papers.items = {UserPaperEntry::Make(460, "Card", 1000, 1500)};
+  ASSERT_EQ(RegisterCustomPapers(nullptr, engine_.get(), &papers), 1);
+  EXPECT_EQ(paper->FindOption(460)->ruleValue, 456) << "no model, no long range: the normal class";
+  paper->AddOption(470, 0, 0);
+  paper->SetOptionRuleValue(470, 457);
+  paper->AddRuleOptions(209, 7, std::vector<WORD>{1, 456}.data(), 2);  // a tray with Letter and user sizes
+  paper->AddRuleOptions(209, 4, std::vector<WORD>{9, 456, 457}.data(), 3);
+  struct Case {
+    int32_t tray;
+    int32_t option;
+    int blocked;
+  };
+  const Case cases[] = {
+      {7, 1, 0}, {7, 9, 1}, {7, 460, 0}, {7, 470, 1},
+      {4, 1, 1}, {4, 460, 0}, {4, 470, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(paper->IsOptionBlockedWith(c.option, 209, c.tray), c.blocked) << c.option << " in tray " << c.tray;
+    paper->Reevaluate(209, c.tray);
+    EXPECT_EQ(paper->IsOptionBlocked(c.option), c.blocked) << c.option << " in tray " << c.tray;
+  }
+  EXPECT_EQ(paper->IsOptionBlockedWith(456, 209, 7), 0) << "the class itself, not an option, as listed";
 }
 
 TEST(ConstraintHelpersTest, SortBitsAndTrayOrder) {

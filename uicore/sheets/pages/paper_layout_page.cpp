@@ -10,6 +10,7 @@
 #include "cover_sheets_dialog.h"
 #include "decimal_text.h"
 #include "duplex_options_dialog.h"
+#include "emf_processing.h"
 #include "fit_dialog.h"
 #include "installed_options_map.h"
 #include "layout_helpers.h"
@@ -505,7 +506,13 @@ void PaperLayoutPage::Refresh(int cause, bool forceMargin) {
 void PaperLayoutPage::Commit(int cause, bool force) {
   SetModified(TRUE);
   RunConstraints(nullptr, force ? 1 : 0);
+  MarkPrintProcessorNeed();
   Refresh(cause, false);
+}
+
+void PaperLayoutPage::MarkPrintProcessorNeed() {
+  WorkingDevmode* dm = Working();
+  NeedsEmfProcessing(&dm->dm, PrivateOf(dm));
 }
 
 void PaperLayoutPage::ClampZoom() {
@@ -669,6 +676,7 @@ void PaperLayoutPage::OnLayoutRadio(UINT id) {
     if (CWnd* previous = GetDlgItem(RadioOfLayoutMode(PrivateOf(dm).LayoutMode()))) GotoDlgCtrl(previous);
   }
   RunConstraints(nullptr, 1);
+  MarkPrintProcessorNeed();
   Refresh(static_cast<int>(id), false);
 }
 
@@ -743,6 +751,7 @@ void PaperLayoutPage::OnCoverSheets() {
     if (m_pContext->autoSource != nullptr) m_pContext->autoSource->UpdateSourceAndMedia(Working());
     SetModified(TRUE);
     RunConstraints(nullptr, 1);
+    MarkPrintProcessorNeed();
     Refresh(IDC_COVER_SHEETS, false);
   } else {
     RunConstraints(nullptr, 1);

@@ -61,6 +61,9 @@ class PaperLayoutPage : public CDocumentPageBase {
   // The three steps after every change: the sheet is told, the
   // constraints run and the page shows the device mode.
   void Commit(int cause, bool force);
+  // Keeps the device mode's "needs the print processor" flag in step with
+  // the layout and the other settings this page changes.
+  void MarkPrintProcessorNeed();
   // The page shown from the device mode; `cause` is the control whose
   // change led here (0: none), `forceMargin` rewrites the margin text.
   void Refresh(int cause, bool forceMargin);

@@ -18,16 +18,9 @@ namespace f1 = modeldata::feature1;
 
 class FitDialogTest : public LayoutDialogTest {};
 
-// The sample model whose automatic tray and plain paper take the user's
-// own paper sizes.
-class UserPaperFitDialogTest : public LayoutDialogTest {
- protected:
-  std::vector<uint8_t> Model() override {
-    const std::string papers = "list1=[1, 3, 5, 7, 8, 9, 11, 12, 13, 20, 27, 28, 37, 43]";
-    const std::string withUser = "list1=[1, 3, 5, 7, 8, 9, 11, 12, 13, 20, 27, 28, 37, 43, 456]";
-    return SampleVariant({{papers, withUser}, {papers, withUser}});
-  }
-};
+// The sample model's automatic tray and plain paper take the user's own
+// paper sizes.
+class UserPaperFitDialogTest : public LayoutDialogTest {};
 class ZoomDialogTest : public LayoutDialogTest {};
 
 TEST_F(FitDialogTest, WithoutAnOutputPaperTheDocumentPaperIsTaken) {

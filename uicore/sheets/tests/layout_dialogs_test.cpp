@@ -29,14 +29,16 @@ struct DialogRow {
   std::set<std::string> changes;  // the fields an OK may change
 };
 
+// A layout the print processor makes also sets its flag at once.
 const DialogRow kDialogs[] = {
-    {"N-up", IDC_LAYOUT_NUP, IDD_NUP, IDC_NUP_16, {"LayoutMode"}},
+    {"N-up", IDC_LAYOUT_NUP, IDD_NUP, IDC_NUP_16, {"LayoutMode", "EmfProcessingFlags"}},
     // A booklet is printed on both sides: the constraints force duplex.
-    {"booklet", IDC_LAYOUT_BOOKLET, IDD_BOOKLET, IDC_BOOKLET_BINDING1, {"LayoutMode", "dmDuplex"}},
+    {"booklet", IDC_LAYOUT_BOOKLET, IDD_BOOKLET, IDC_BOOKLET_BINDING1,
+     {"LayoutMode", "dmDuplex", "EmfProcessingFlags"}},
     {"fit", IDC_LAYOUT_FIT, IDD_FIT_TO_PAPER, IDC_FIT_OPTION,
-     {"LayoutMode", "OutputPaperSize", "OutputPaperWidth", "OutputPaperLength"}},
-    {"zoom", IDC_LAYOUT_ZOOM, IDD_ZOOM, IDC_ZOOM_ANCHOR0, {"LayoutMode"}},
-    {"poster", IDC_LAYOUT_POSTER, IDD_POSTER, IDC_POSTER_4X4, {"LayoutMode"}},
+     {"LayoutMode", "OutputPaperSize", "OutputPaperWidth", "OutputPaperLength", "EmfProcessingFlags"}},
+    {"zoom", IDC_LAYOUT_ZOOM, IDD_ZOOM, IDC_ZOOM_ANCHOR0, {"LayoutMode", "EmfProcessingFlags"}},
+    {"poster", IDC_LAYOUT_POSTER, IDD_POSTER, IDC_POSTER_4X4, {"LayoutMode", "EmfProcessingFlags"}},
     {"cover sheets", IDC_COVER_SHEETS, IDD_COVER_SHEETS, IDC_CS_FRONT_ON, {}},
 };
 
