@@ -298,6 +298,7 @@ class PrivateDevmodeViewT {
     if (!f.in(layout_)) return;
     Byte* p = bytes_ + f.offset(layout_);
     const size_t n = f.size(layout_);
+    if (n == 0) return;
     const size_t len = value.size() < n ? value.size() : n - 1;
     std::memset(p, 0, n);
     if (len != 0) std::memcpy(p, value.data(), len);

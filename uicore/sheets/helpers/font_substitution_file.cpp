@@ -150,7 +150,7 @@ int ReadFontSubstitutionFile(const std::u16string& path, std::vector<FontSubstit
 int WriteFontSubstitutionFile(const std::u16string& path, std::span<const FontSubstitutionRecord> records) {
   std::u16string folder;
   SplitPath(path, &folder, nullptr);
-  if (folder.empty()) folder = u".";
+  if (folder.empty()) folder.assign(1, u'.');
   // The user's data folder of the model may not be there yet.
   if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES) CreateDirectoryRecursive(folder.c_str());
   WCHAR temporary[MAX_PATH] = {};

@@ -97,8 +97,9 @@ TEST(EmfReader, HeaderCopiesAsMuchAsAsked) {
 TEST(EmfReader, AnOldShortHeaderReadsItsMissingFieldsAsZero) {
   // An 88-byte header: no pixel format fields, no micrometres.
   std::vector<BYTE> b = good();
-  std::vector<BYTE> s(b.begin(), b.begin() + 88);
-  s.insert(s.end(), b.begin() + 108, b.end());
+  std::vector<BYTE> s(88 + (b.size() - 108));
+  std::copy(b.begin(), b.begin() + 88, s.begin());
+  std::copy(b.begin() + 108, b.end(), s.begin() + 88);
   put(s, 4, 88);
   put(s, 48, static_cast<DWORD>(s.size()));
   HENHMETAFILE h = SetEnhMetaFileBits(static_cast<UINT>(s.size()), s.data());
