@@ -1,6 +1,7 @@
 #include "overlay_dialog.h"
 
 #include "context_help.h"
+#include "page_controls.h"
 #include "paper_helpers.h"
 #include "sheet_messages.h"
 #include "sheet_texts.h"
@@ -57,16 +58,6 @@ HANDLE OpenForReading(const std::u16string& path) {
 bool ReadExactly(HANDLE file, void* bytes, DWORD size) {
   DWORD read = 0;
   return ReadFile(file, bytes, size, &read, nullptr) && read == size;
-}
-
-void SelectData(CComboBox& combo, WORD value) {
-  for (int i = 0; i < combo.GetCount(); ++i) {
-    if (combo.GetItemData(i) == value) {
-      combo.SetCurSel(i);
-      return;
-    }
-  }
-  combo.SetCurSel(0);
 }
 
 }  // namespace
@@ -228,8 +219,8 @@ void COverlayDialog::UpdateControls() {
                    IDC_OVERLAY_VARIANT}) {
       ShowAndEnable(id, true, print && selected);
     }
-    SelectData(m_rule, m_pageRule);
-    SelectData(m_variant, m_pageVariant);
+    SelectItemByData(m_rule, m_pageRule, WhenAbsent::kSelectFirst);
+    SelectItemByData(m_variant, m_pageVariant, WhenAbsent::kSelectFirst);
     m_delete.EnableWindow(print && selected ? TRUE : FALSE);
   }
   DisableWithoutPermission(m_hWnd, m_context);

@@ -314,17 +314,6 @@ void PaperLayoutPage::CompactRadioRow() {
   }
 }
 
-void PaperLayoutPage::SelectByData(CComboBox& combo, DWORD_PTR data) {
-  const int count = combo.GetCount();
-  for (int i = 0; i < count; ++i) {
-    if (combo.GetItemData(i) == data) {
-      if (combo.GetCurSel() != i) combo.SetCurSel(i);
-      return;
-    }
-  }
-  combo.SetCurSel(-1);
-}
-
 void PaperLayoutPage::FillPaperList() {
   m_paper.ResetContent();
   for (const PaperChoice& choice : PaperChoices(m_pContext)) {
@@ -426,7 +415,7 @@ void PaperLayoutPage::Refresh(int cause, bool forceMargin) {
   m_preview.Refresh();
 
   if (engine != nullptr && engine->IsFeatureConstrained(feature::kPaper)) FillPaperList();
-  SelectByData(m_paper, static_cast<WORD>(dm->dm.dmPaperSize));
+  SelectItemByData(m_paper, static_cast<WORD>(dm->dm.dmPaperSize), WhenAbsent::kSelectNone);
 
   m_outputPaper.ResetContent();
   for (const PaperChoice& choice : OutputPaperChoices(ui, dm)) {
@@ -435,15 +424,15 @@ void PaperLayoutPage::Refresh(int cause, bool forceMargin) {
     const int index = m_outputPaper.AddString(text.c_str());
     if (index >= 0) m_outputPaper.SetItemData(index, choice.paperId);
   }
-  SelectByData(m_outputPaper, p.OutputPaperSize());
+  SelectItemByData(m_outputPaper, p.OutputPaperSize(), WhenAbsent::kSelectNone);
 
   if (engine != nullptr && engine->IsFeatureConstrained(feature::kMedia)) FillOptionCombo(m_media, ui->mediaOptions);
-  SelectByData(m_media, dm->dm.dmMediaType);
+  SelectItemByData(m_media, dm->dm.dmMediaType, WhenAbsent::kSelectNone);
   if (engine != nullptr && engine->IsFeatureConstrained(feature::kSource)) FillOptionCombo(m_source, ui->sourceOptions);
-  SelectByData(m_source, static_cast<WORD>(dm->dm.dmDefaultSource));
+  SelectItemByData(m_source, static_cast<WORD>(dm->dm.dmDefaultSource), WhenAbsent::kSelectNone);
 
   FillOrientationList();
-  SelectByData(m_orientation, OrientationItem(dm->dm.dmOrientation, p.Rotate180()));
+  SelectItemByData(m_orientation, OrientationItem(dm->dm.dmOrientation, p.Rotate180()), WhenAbsent::kSelectNone);
 
   UINT label = kDuplexLabel;
   if (ui->optionsMap != nullptr && ui->optionsMap->HasSecondaryDuplex()) {
