@@ -187,10 +187,8 @@ void COverlayDialog::ListOverlayFiles() {
 }
 
 void COverlayDialog::ShowAndEnable(int id, bool show, bool enable) {
-  if (CWnd* control = GetDlgItem(id)) {
-    control->ShowWindow(show ? SW_SHOW : SW_HIDE);
-    control->EnableWindow(enable ? TRUE : FALSE);
-  }
+  ShowControl(m_hWnd, id, show);
+  EnableControl(m_hWnd, id, enable);
 }
 
 void COverlayDialog::UpdateControls() {

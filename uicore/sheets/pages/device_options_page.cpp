@@ -139,7 +139,7 @@ BOOL DeviceOptionsPage::OnInitDialog() {
   CPropPage::OnInitDialog();
   UiContext* ui = GetUiContext();
   const ModelContext* model = &ui->modelContext;
-  if (CWnd* hidden = GetDlgItem(IDC_DEVICE_HIDDEN1)) hidden->ShowWindow(SW_HIDE);
+  ShowControl(m_hWnd, IDC_DEVICE_HIDDEN1, false);
 
   CInstalledOptionStore* store = ui->optionStore;
   const CInstalledOptionsMap* map = ui->optionsMap;
@@ -180,7 +180,7 @@ BOOL DeviceOptionsPage::OnInitDialog() {
     DeleteObject(size);
   }
   m_frame.ShowWindow(SW_HIDE);
-  if (CWnd* hidden = GetDlgItem(IDC_DEVICE_HIDDEN2)) hidden->ShowWindow(SW_HIDE);
+  ShowControl(m_hWnd, IDC_DEVICE_HIDDEN2, false);
   m_picture.SetWindowPos(nullptr, frame.left, frame.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 
   DeviceImageInfo fixed{};
@@ -368,8 +368,8 @@ void DeviceOptionsPage::Refresh() {
   const bool staplerOn = staplerSelectable && m_staplerOffered && m_finisherConfigurable;
   m_punch.EnableWindow(punchOn);
   m_stapler.EnableWindow(staplerOn);
-  if (CWnd* label = GetDlgItem(IDC_PUNCH_UNIT_LABEL)) label->EnableWindow(punchOn);
-  if (CWnd* label = GetDlgItem(IDC_STAPLER_LABEL)) label->EnableWindow(staplerOn);
+  EnableControl(m_hWnd, IDC_PUNCH_UNIT_LABEL, punchOn);
+  EnableControl(m_hWnd, IDC_STAPLER_LABEL, staplerOn);
 
   SelectItemByData(m_memory, InstalledMemoryTotal(model, *store), WhenAbsent::kSelectNone);
   m_memory.EnableWindow(m_memoryConfigurable);

@@ -157,14 +157,6 @@ void PaperLayoutPage::DoDataExchange(CDataExchange* exchange) {
   DDX_Control(exchange, IDC_PAGE_PICTURE, m_picture);
 }
 
-void PaperLayoutPage::ShowControl(int id, bool show) {
-  if (HWND control = ::GetDlgItem(m_hWnd, id)) ::ShowWindow(control, show ? SW_SHOW : SW_HIDE);
-}
-
-void PaperLayoutPage::EnableControl(int id, bool enable) {
-  if (HWND control = ::GetDlgItem(m_hWnd, id)) ::EnableWindow(control, enable ? TRUE : FALSE);
-}
-
 BOOL PaperLayoutPage::OnInitDialog() {
   CDocumentPageBase::OnInitDialog();
   UiContext* ui = m_pContext;
@@ -223,8 +215,8 @@ BOOL PaperLayoutPage::OnInitDialog() {
   FillOptionCombo(m_media, ui->mediaOptions);
   FillOptionCombo(m_source, ui->sourceOptions);
 
-  ShowControl(IDC_COVER_SHEETS, m_hasCoverSheets);
-  EnableControl(IDC_COVER_SHEETS, m_hasCoverSheets && edit);
+  ShowControl(m_hWnd, IDC_COVER_SHEETS, m_hasCoverSheets);
+  EnableControl(m_hWnd, IDC_COVER_SHEETS, m_hasCoverSheets && edit);
 
   m_duplex.SetTextReader(ui->textReader);
   m_duplex.SetIconFunction(&DuplexRowIcon, ui);
@@ -254,18 +246,18 @@ BOOL PaperLayoutPage::OnInitDialog() {
     m_margin.LimitText(m_margin.GetSeparator().GetLength() + 2);
   }
 
-  ShowControl(IDC_CUSTOM_PAPERS, m_customPapers);
-  EnableControl(IDC_CUSTOM_PAPERS, m_customPapers);
-  ShowControl(IDC_MEDIA_TYPE, m_mediaSelectable);
-  ShowControl(IDC_MEDIA_LABEL, m_mediaSelectable);
+  ShowControl(m_hWnd, IDC_CUSTOM_PAPERS, m_customPapers);
+  EnableControl(m_hWnd, IDC_CUSTOM_PAPERS, m_customPapers);
+  ShowControl(m_hWnd, IDC_MEDIA_TYPE, m_mediaSelectable);
+  ShowControl(m_hWnd, IDC_MEDIA_LABEL, m_mediaSelectable);
 
   if (!m_hasDuplex) {
     for (int id : {IDC_DUPLEX_LABEL, IDC_DUPLEX, IDC_MARGIN_LABEL, IDC_MARGIN, IDC_MARGIN_SPIN, IDC_MARGIN_RANGE,
                    IDC_LAYOUT_BOOKLET}) {
-      ShowControl(id, false);
+      ShowControl(m_hWnd, id, false);
     }
   } else {
-    for (int id : {IDC_MARGIN_LABEL, IDC_MARGIN, IDC_MARGIN_SPIN, IDC_MARGIN_RANGE}) ShowControl(id, !m_fixedMargin);
+    for (int id : {IDC_MARGIN_LABEL, IDC_MARGIN, IDC_MARGIN_SPIN, IDC_MARGIN_RANGE}) ShowControl(m_hWnd, id, !m_fixedMargin);
   }
 
   for (size_t i = 0; i < std::size(kLayoutRadios); ++i) {
@@ -400,7 +392,7 @@ void PaperLayoutPage::UpdateButton130() {
     }
     enable = optionFree && methodHasOptions;
   }
-  EnableControl(IDC_DUPLEX_OPTIONS, enable);
+  EnableControl(m_hWnd, IDC_DUPLEX_OPTIONS, enable);
 }
 
 void PaperLayoutPage::Refresh(int cause, bool forceMargin) {
@@ -455,14 +447,14 @@ void PaperLayoutPage::Refresh(int cause, bool forceMargin) {
     if (m_marginValue.UpdateText(&text, m_metric ? 1 : 0)) m_margin.SetWindowText(text.c_str());
   }
   const bool marginFree = !blocked(feature::kDuplexMarginOn, 1);
-  for (int id : {IDC_MARGIN_LABEL, IDC_MARGIN, IDC_MARGIN_SPIN, IDC_MARGIN_RANGE}) EnableControl(id, marginFree);
+  for (int id : {IDC_MARGIN_LABEL, IDC_MARGIN, IDC_MARGIN_SPIN, IDC_MARGIN_RANGE}) EnableControl(m_hWnd, id, marginFree);
 
-  EnableControl(IDC_LAYOUT_NORMAL, !IsPaperTooLarge(ui, dm));
-  EnableControl(IDC_LAYOUT_NUP, m_nupOffered && !blocked(feature::kNup, 1));
-  EnableControl(IDC_LAYOUT_BOOKLET, m_hasDuplex && m_bookletOffered && !blocked(feature::kBooklet, 2));
-  EnableControl(IDC_LAYOUT_FIT, m_fitOffered && !blocked(feature::kFitToPaper, 8));
-  EnableControl(IDC_LAYOUT_ZOOM, m_zoomOffered && !blocked(feature::kZoom, 16));
-  EnableControl(IDC_LAYOUT_POSTER, m_posterOffered && !blocked(feature::kPoster, 4));
+  EnableControl(m_hWnd, IDC_LAYOUT_NORMAL, !IsPaperTooLarge(ui, dm));
+  EnableControl(m_hWnd, IDC_LAYOUT_NUP, m_nupOffered && !blocked(feature::kNup, 1));
+  EnableControl(m_hWnd, IDC_LAYOUT_BOOKLET, m_hasDuplex && m_bookletOffered && !blocked(feature::kBooklet, 2));
+  EnableControl(m_hWnd, IDC_LAYOUT_FIT, m_fitOffered && !blocked(feature::kFitToPaper, 8));
+  EnableControl(m_hWnd, IDC_LAYOUT_ZOOM, m_zoomOffered && !blocked(feature::kZoom, 16));
+  EnableControl(m_hWnd, IDC_LAYOUT_POSTER, m_posterOffered && !blocked(feature::kPoster, 4));
 
   const WORD mode = p.LayoutMode();
   struct Check {
@@ -512,7 +504,7 @@ BOOL PaperLayoutPage::OnSetActive() {
   CInstalledOptionsMap* options = m_pContext->optionsMap;
   m_bookletOffered = MayEditSettings(m_pContext) && (p.FeatureFlags2() & 0x4) != 0 && options != nullptr &&
                      options->IsBookletAvailable();
-  ShowControl(IDC_DUPLEX_OPTIONS, (p.FeatureFlags1() & 0x200) != 0 || (p.FeatureFlags3() & 0x10) != 0);
+  ShowControl(m_hWnd, IDC_DUPLEX_OPTIONS, (p.FeatureFlags1() & 0x200) != 0 || (p.FeatureFlags3() & 0x10) != 0);
   SetSuppressRefresh(TRUE);
   Refresh(0, false);
   SetSuppressRefresh(FALSE);

@@ -69,8 +69,6 @@ class PaperLayoutPage : public CDocumentPageBase {
   void FillOrientationList();
   void FillDuplexList();
   void ClampZoom();
-  void ShowControl(int id, bool show);
-  void EnableControl(int id, bool enable);
   void CompactRadioRow();
   void GrowSheet();
   void UpdateButton130();
