@@ -505,9 +505,7 @@ BOOL PaperLayoutPage::OnSetActive() {
   m_bookletOffered = MayEditSettings(m_pContext) && (p.FeatureFlags2() & 0x4) != 0 && options != nullptr &&
                      options->IsBookletAvailable();
   ShowControl(m_hWnd, IDC_DUPLEX_OPTIONS, (p.FeatureFlags1() & 0x200) != 0 || (p.FeatureFlags3() & 0x10) != 0);
-  SetSuppressRefresh(TRUE);
-  Refresh(0, false);
-  SetSuppressRefresh(FALSE);
+  RefreshQuietly([&] { Refresh(0, false); });
   GrowSheet();
   return ActivatePageBase();
 }

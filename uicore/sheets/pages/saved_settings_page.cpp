@@ -186,9 +186,7 @@ BOOL CSavedSettingsPage::OnSetActive() {
       break;
     default: m_hasCurrentItem = 0; break;
   }
-  SetSuppressRefresh(TRUE);
-  Refresh();
-  SetSuppressRefresh(FALSE);
+  RefreshQuietly([&] { Refresh(); });
   ActivatePageBase();
   return TRUE;
 }
