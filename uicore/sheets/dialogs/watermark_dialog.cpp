@@ -590,15 +590,7 @@ void CWatermarkDialog::OnOK() {
 }
 
 HBRUSH CWatermarkDialog::OnCtlColor(CDC* dc, CWnd* window, UINT kind) {
-  if ((kind == CTLCOLOR_EDIT || kind == CTLCOLOR_STATIC) && window != nullptr && window->IsWindowVisible()) {
-    WCHAR className[16] = {};
-    ::GetClassNameW(window->m_hWnd, className, 16);
-    if (lstrcmpiW(className, u"Edit") == 0 &&
-        (!window->IsWindowEnabled() || (window->GetStyle() & ES_READONLY) != 0)) {
-      dc->SetBkColor(GetSysColor(COLOR_BTNFACE));
-      return GetSysColorBrush(COLOR_BTNFACE);
-    }
-  }
+  if (HBRUSH brush = ReadOnlyEditBrush(dc, window, kind)) return brush;
   return CLocalDialog::OnCtlColor(dc, window, kind);
 }
 

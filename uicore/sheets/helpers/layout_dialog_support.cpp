@@ -4,6 +4,7 @@
 #include "context_help.h"
 #include "custom_paper_list.h"
 #include "decimal_text.h"
+#include "page_controls.h"
 #include "paper_helpers.h"
 #include "sheet_texts.h"
 
@@ -188,15 +189,7 @@ void CLayoutDialog::OnOK() {
 }
 
 HBRUSH CLayoutDialog::OnCtlColor(CDC* dc, CWnd* window, UINT kind) {
-  if ((kind == CTLCOLOR_EDIT || kind == CTLCOLOR_STATIC) && window != nullptr && window->IsWindowVisible()) {
-    WCHAR className[16] = {};
-    ::GetClassNameW(window->m_hWnd, className, 16);
-    if (lstrcmpiW(className, u"Edit") == 0 &&
-        (!window->IsWindowEnabled() || (window->GetStyle() & ES_READONLY) != 0)) {
-      dc->SetBkColor(GetSysColor(COLOR_BTNFACE));
-      return GetSysColorBrush(COLOR_BTNFACE);
-    }
-  }
+  if (HBRUSH brush = ReadOnlyEditBrush(dc, window, kind)) return brush;
   return CSheetDialog::OnCtlColor(dc, window, kind);
 }
 
