@@ -133,13 +133,13 @@ void BookletDialog::Refresh() {
   SelectOutputPaper();
   CheckDlgButton(IDC_BOOKLET_BINDING1, p.BookletBinding() == 1 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_BOOKLET_BINDING2, p.BookletBinding() == 2 ? BST_CHECKED : BST_UNCHECKED);
-  SelectComboData(m_signature, p.BookletSheetsPerSignature());
+  SelectItemByData(m_signature, p.BookletSheetsPerSignature(), WhenAbsent::kSelectNone);
   CString shown;
   m_gutter.GetWindowText(shown);
   std::u16string text = shown.str();
   if (m_gutterValue.UpdateText(&text, m_metric ? 1 : 0)) m_gutter.SetWindowText(text.c_str());
   m_gutterSpin.SetPos32(SpinPosition(m_gutterValue.GetValue(m_metric ? 1 : 0), m_range.scale, m_range.minimum, m_range.maximum));
-  SelectComboData(m_choice, p.BookletItem29Choice());
+  SelectItemByData(m_choice, p.BookletItem29Choice(), WhenAbsent::kSelectNone);
   m_preview.Refresh();
   m_refreshing = false;
 }
@@ -162,7 +162,7 @@ void BookletDialog::OnBinding2() {
 
 void BookletDialog::OnSignature() {
   if (m_refreshing) return;
-  if (const auto value = SelectedComboData(m_signature)) {
+  if (const auto value = SelectedItemData(m_signature)) {
     PrivateOf(&m_copy).SetBookletSheetsPerSignature(static_cast<WORD>(*value));
   }
   Refresh();
@@ -170,7 +170,7 @@ void BookletDialog::OnSignature() {
 
 void BookletDialog::OnChoice() {
   if (m_refreshing) return;
-  if (const auto value = SelectedComboData(m_choice)) PrivateOf(&m_copy).SetBookletItem29Choice(static_cast<WORD>(*value));
+  if (const auto value = SelectedItemData(m_choice)) PrivateOf(&m_copy).SetBookletItem29Choice(static_cast<WORD>(*value));
   Refresh();
 }
 

@@ -85,7 +85,7 @@ void CoverSheetDialog::FillFeature(int comboId, WORD featureId, DWORD_PTR select
   if (combo == nullptr) return;
   CConstraintEngine* engine = m_pContext != nullptr ? m_pContext->engine : nullptr;
   FillOptionCombo(combo, m_pContext, engine != nullptr ? engine->GetOptionList(featureId) : nullptr);
-  SelectComboData(combo, selected);
+  SelectItemByData(combo, selected, WhenAbsent::kSelectNone);
 }
 
 void CoverSheetDialog::ShowCover(bool front) {
@@ -122,11 +122,11 @@ void CoverSheetDialog::Refresh() {
   if (engine != nullptr && engine->IsFeatureConstrained(feature::kMedia)) {
     FillFeature(IDC_CS_BODY_MEDIA, feature::kMedia, m_copy.dm.dmMediaType);
   }
-  SelectComboData(m_bodyMedia, m_copy.dm.dmMediaType);
+  SelectItemByData(m_bodyMedia, m_copy.dm.dmMediaType, WhenAbsent::kSelectNone);
   if (engine != nullptr && engine->IsFeatureConstrained(feature::kSource)) {
     FillFeature(IDC_CS_BODY_SOURCE, feature::kSource, static_cast<WORD>(m_copy.dm.dmDefaultSource));
   }
-  SelectComboData(m_bodySource, static_cast<WORD>(m_copy.dm.dmDefaultSource));
+  SelectItemByData(m_bodySource, static_cast<WORD>(m_copy.dm.dmDefaultSource), WhenAbsent::kSelectNone);
   ShowCover(true);
   ShowCover(false);
   m_selector.TakeSnapshot(&m_copy);

@@ -6,6 +6,7 @@
 #include "measure_units.h"
 #include "model_query.h"
 #include "model_record_list.h"
+#include "page_controls.h"
 #include "paper_helpers.h"
 #include "sheet_texts.h"
 #include "user_paper_entries.h"
@@ -465,8 +466,8 @@ void CustomPaperListDialog::Selection() {
       row == LB_ERR || m_context->paperList == nullptr
           ? nullptr
           : m_context->paperList->GetItem(static_cast<int>(m_list.GetItemData(row)));
-  if (CWnd* edit = GetDlgItem(IDC_CPL_EDIT)) edit->EnableWindow(item != nullptr);
-  if (CWnd* remove = GetDlgItem(IDC_CPL_DELETE)) remove->EnableWindow(item != nullptr);
+  EnableControl(m_hWnd, IDC_CPL_EDIT, item != nullptr);
+  EnableControl(m_hWnd, IDC_CPL_DELETE, item != nullptr);
   m_current = item != nullptr ? static_cast<WORD>(item->paperId) : 0;
 }
 
@@ -474,7 +475,7 @@ void CustomPaperListDialog::OnSelection() { Selection(); }
 
 void CustomPaperListDialog::UpdateNewButton() {
   const WORD count = m_context->paperList != nullptr ? m_context->paperList->GetCount() : 0;
-  if (CWnd* add = GetDlgItem(IDC_CPL_NEW)) add->EnableWindow(m_context->paperList != nullptr && count < m_most);
+  EnableControl(m_hWnd, IDC_CPL_NEW, m_context->paperList != nullptr && count < m_most);
 }
 
 bool CustomPaperListDialog::SaveList() {

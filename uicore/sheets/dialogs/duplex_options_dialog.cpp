@@ -42,7 +42,7 @@ BOOL DuplexOptionsDialog::OnInitDialog() {
   CSheetDialog::OnInitDialog();
   CConstraintEngine* engine = m_pContext != nullptr ? m_pContext->engine : nullptr;
   FillOptionCombo(m_methods, m_pContext, engine != nullptr ? engine->GetOptionList(feature::kDuplexOption) : nullptr);
-  SelectComboData(m_methods, m_method);
+  SelectItemByData(m_methods, m_method, WhenAbsent::kSelectNone);
 
   ShowControl(m_hWnd, IDC_DUPLEX_SWITCH, m_switchOffered);
   CheckDlgButton(IDC_DUPLEX_SWITCH, m_switch != 0 ? BST_CHECKED : BST_UNCHECKED);
@@ -66,7 +66,7 @@ BOOL DuplexOptionsDialog::OnInitDialog() {
 }
 
 void DuplexOptionsDialog::OnMethod() {
-  if (const auto value = SelectedComboData(m_methods)) m_method = static_cast<WORD>(*value);
+  if (const auto value = SelectedItemData(m_methods)) m_method = static_cast<WORD>(*value);
 }
 
 void DuplexOptionsDialog::OnSwitch() { m_switch = IsDlgButtonChecked(IDC_DUPLEX_SWITCH) == BST_CHECKED ? 1 : 0; }

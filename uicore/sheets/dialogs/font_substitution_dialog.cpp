@@ -183,7 +183,7 @@ void FontSubstitutionDialog::ShowSelection() {
   const FontSubstitutionRecord& entry = m_table[position];
   const bool may = (entry.flags & kMaySubstitute) != 0 && MayEditSettings(m_pContext);
   m_deviceFont.EnableWindow(may ? TRUE : FALSE);
-  if (CWnd* label = GetDlgItem(IDC_DEVICE_FONT_LABEL)) label->EnableWindow(may ? TRUE : FALSE);
+  EnableControl(m_hWnd, IDC_DEVICE_FONT_LABEL, may);
   int chosen = 0;
   const std::u16string device = Wide(entry.DeviceFont());
   for (int i = 1; i < m_deviceFont.GetCount() && !device.empty(); ++i) {

@@ -1,5 +1,6 @@
 #include "job_dialogs.h"
 
+#include "page_controls.h"
 #include "text_convert.h"
 
 #include <k9ptuirc/resource_ids.h>
@@ -43,7 +44,7 @@ CString EditText(const CWnd& edit) {
 // An edit that the input does not ask is shown but cannot be changed.
 void Offer(CWnd* dialog, int label, CWnd& edit, bool asked) {
   edit.EnableWindow(asked ? TRUE : FALSE);
-  if (CWnd* caption = dialog->GetDlgItem(label)) caption->EnableWindow(asked ? TRUE : FALSE);
+  EnableControl(dialog->m_hWnd, label, asked);
 }
 
 // A text of the job information: shown with its limit, editable when

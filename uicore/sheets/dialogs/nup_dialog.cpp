@@ -197,8 +197,8 @@ void NupDialog::Refresh() {
     GetDlgItemText(radio.control, shown);
     if (lstrcmpiW(shown, caption.c_str()) != 0) SetDlgItemText(radio.control, caption.c_str());
   }
-  SelectComboData(m_border, p.NupBorder());
-  SelectComboData(m_choice, p.NupItem28Choice());
+  SelectItemByData(m_border, p.NupBorder(), WhenAbsent::kSelectNone);
+  SelectItemByData(m_choice, p.NupItem28Choice(), WhenAbsent::kSelectNone);
   m_preview.Refresh();
   m_refreshing = false;
 }
@@ -233,13 +233,13 @@ void NupDialog::OnOrderRadio(UINT id) {
 
 void NupDialog::OnBorder() {
   if (m_refreshing) return;
-  if (const auto value = SelectedComboData(m_border)) PrivateOf(&m_copy).SetNupBorder(static_cast<WORD>(*value));
+  if (const auto value = SelectedItemData(m_border)) PrivateOf(&m_copy).SetNupBorder(static_cast<WORD>(*value));
   Refresh();
 }
 
 void NupDialog::OnChoice() {
   if (m_refreshing) return;
-  if (const auto value = SelectedComboData(m_choice)) PrivateOf(&m_copy).SetNupItem28Choice(static_cast<WORD>(*value));
+  if (const auto value = SelectedItemData(m_choice)) PrivateOf(&m_copy).SetNupItem28Choice(static_cast<WORD>(*value));
   Refresh();
 }
 

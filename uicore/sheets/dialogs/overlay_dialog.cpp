@@ -1,6 +1,7 @@
 #include "overlay_dialog.h"
 
 #include "context_help.h"
+#include "page_controls.h"
 #include "paper_helpers.h"
 #include "sheet_messages.h"
 #include "sheet_texts.h"
@@ -57,16 +58,6 @@ HANDLE OpenForReading(const std::u16string& path) {
 bool ReadExactly(HANDLE file, void* bytes, DWORD size) {
   DWORD read = 0;
   return ReadFile(file, bytes, size, &read, nullptr) && read == size;
-}
-
-void SelectData(CComboBox& combo, WORD value) {
-  for (int i = 0; i < combo.GetCount(); ++i) {
-    if (combo.GetItemData(i) == value) {
-      combo.SetCurSel(i);
-      return;
-    }
-  }
-  combo.SetCurSel(0);
 }
 
 }  // namespace
@@ -196,10 +187,8 @@ void COverlayDialog::ListOverlayFiles() {
 }
 
 void COverlayDialog::ShowAndEnable(int id, bool show, bool enable) {
-  if (CWnd* control = GetDlgItem(id)) {
-    control->ShowWindow(show ? SW_SHOW : SW_HIDE);
-    control->EnableWindow(enable ? TRUE : FALSE);
-  }
+  ShowControl(m_hWnd, id, show);
+  EnableControl(m_hWnd, id, enable);
 }
 
 void COverlayDialog::UpdateControls() {
@@ -228,8 +217,8 @@ void COverlayDialog::UpdateControls() {
                    IDC_OVERLAY_VARIANT}) {
       ShowAndEnable(id, true, print && selected);
     }
-    SelectData(m_rule, m_pageRule);
-    SelectData(m_variant, m_pageVariant);
+    SelectItemByData(m_rule, m_pageRule, WhenAbsent::kSelectFirst);
+    SelectItemByData(m_variant, m_pageVariant, WhenAbsent::kSelectFirst);
     m_delete.EnableWindow(print && selected ? TRUE : FALSE);
   }
   DisableWithoutPermission(m_hWnd, m_context);
@@ -468,15 +457,7 @@ void COverlayDialog::OnOK() {
 }
 
 HBRUSH COverlayDialog::OnCtlColor(CDC* dc, CWnd* window, UINT kind) {
-  if ((kind == CTLCOLOR_EDIT || kind == CTLCOLOR_STATIC) && window != nullptr && window->IsWindowVisible()) {
-    WCHAR className[16] = {};
-    ::GetClassNameW(window->m_hWnd, className, 16);
-    if (lstrcmpiW(className, u"Edit") == 0 &&
-        (!window->IsWindowEnabled() || (window->GetStyle() & ES_READONLY) != 0)) {
-      dc->SetBkColor(GetSysColor(COLOR_BTNFACE));
-      return GetSysColorBrush(COLOR_BTNFACE);
-    }
-  }
+  if (HBRUSH brush = ReadOnlyEditBrush(dc, window, kind)) return brush;
   return CLocalDialog::OnCtlColor(dc, window, kind);
 }
 

@@ -1,6 +1,7 @@
 #include "saved_setting_name_dialog.h"
 
 #include "installed_options_map.h"
+#include "page_controls.h"
 #include "saved_settings_store.h"
 #include "sheet_messages.h"
 #include "sheet_texts.h"
@@ -67,7 +68,7 @@ void CSavedSettingNameDialog::DoDataExchange(CDataExchange* exchange) {
 BOOL CSavedSettingNameDialog::OnInitDialog() {
   CLocalDialog::OnInitDialog();
   CheckDlgButton(IDC_SETTING_KEEP_PAPER, m_keepPaper ? BST_CHECKED : BST_UNCHECKED);
-  if (CWnd* keep = GetDlgItem(IDC_SETTING_KEEP_PAPER)) keep->EnableWindow(m_keepPaperEnabled ? TRUE : FALSE);
+  EnableControl(m_hWnd, IDC_SETTING_KEEP_PAPER, m_keepPaperEnabled);
   m_nameEdit.SetLimitText(kNameChars);
   m_commentEdit.SetLimitText(kCommentChars);
   m_nameEdit.SetWindowText(m_name);
@@ -80,7 +81,7 @@ void CSavedSettingNameDialog::OnNameChange() {
   CString name;
   if (m_nameEdit.m_hWnd != nullptr) m_nameEdit.GetWindowText(name);
   const std::u16string text = name.str();
-  if (CWnd* ok = GetDlgItem(IDOK)) ok->EnableWindow(!text.empty() && !OnlyBlanks(text) ? TRUE : FALSE);
+  EnableControl(m_hWnd, IDOK, !text.empty() && !OnlyBlanks(text));
 }
 
 void CSavedSettingNameDialog::FocusName() {

@@ -1,6 +1,7 @@
 #include "watermark_dialog.h"
 
 #include "context_help.h"
+#include "page_controls.h"
 #include "sheet_messages.h"
 #include "sheet_texts.h"
 #include "text_convert.h"
@@ -72,16 +73,6 @@ std::u16string Decimal(int value) {
 
 void SetTextIfDifferent(CWnd& edit, const std::u16string& text) {
   if (edit.m_hWnd != nullptr && EditText(edit) != text) edit.SetWindowText(text.c_str());
-}
-
-void SelectData(CComboBox& combo, WORD value) {
-  for (int i = 0; i < combo.GetCount(); ++i) {
-    if (combo.GetItemData(i) == value) {
-      combo.SetCurSel(i);
-      return;
-    }
-  }
-  combo.SetCurSel(0);
 }
 
 }  // namespace
@@ -276,9 +267,9 @@ void CWatermarkDialog::Refresh() {
   m_transparent.SetCheck((flags & kWatermarkTransparent) != 0 && !m_restrictions.transparent ? BST_CHECKED
                                                                                               : BST_UNCHECKED);
   m_transparent.EnableWindow(m_restrictions.transparent ? FALSE : TRUE);
-  SelectData(m_pass, m_current.pass());
+  SelectItemByData(m_pass, m_current.pass(), WhenAbsent::kSelectFirst);
   m_pass.EnableWindow(m_options.passOffered ? TRUE : FALSE);
-  SelectData(m_pageRule, m_current.pageRule());
+  SelectItemByData(m_pageRule, m_current.pageRule(), WhenAbsent::kSelectFirst);
   m_pageRule.EnableWindow(m_options.pageRuleOffered ? TRUE : FALSE);
   const WORD frame = m_current.frame();
   m_frameNone.SetCheck(frame == 0 || m_restrictions.frame ? BST_CHECKED : BST_UNCHECKED);
@@ -599,15 +590,7 @@ void CWatermarkDialog::OnOK() {
 }
 
 HBRUSH CWatermarkDialog::OnCtlColor(CDC* dc, CWnd* window, UINT kind) {
-  if ((kind == CTLCOLOR_EDIT || kind == CTLCOLOR_STATIC) && window != nullptr && window->IsWindowVisible()) {
-    WCHAR className[16] = {};
-    ::GetClassNameW(window->m_hWnd, className, 16);
-    if (lstrcmpiW(className, u"Edit") == 0 &&
-        (!window->IsWindowEnabled() || (window->GetStyle() & ES_READONLY) != 0)) {
-      dc->SetBkColor(GetSysColor(COLOR_BTNFACE));
-      return GetSysColorBrush(COLOR_BTNFACE);
-    }
-  }
+  if (HBRUSH brush = ReadOnlyEditBrush(dc, window, kind)) return brush;
   return CLocalDialog::OnCtlColor(dc, window, kind);
 }
 

@@ -4,6 +4,7 @@
 #include "context_help.h"
 #include "custom_paper_list.h"
 #include "decimal_text.h"
+#include "page_controls.h"
 #include "paper_helpers.h"
 #include "sheet_texts.h"
 
@@ -125,27 +126,6 @@ void FillTableCombo(CComboBox& combo, const UiContext* ui, const TextValue* rows
   }
 }
 
-void SelectComboData(CComboBox& combo, DWORD_PTR value) { SelectComboData(combo.m_hWnd, value); }
-
-void SelectComboData(HWND combo, DWORD_PTR value) {
-  if (combo == nullptr) return;
-  const auto count = static_cast<int>(::SendMessageW(combo, CB_GETCOUNT, 0, 0));
-  const auto current = static_cast<int>(::SendMessageW(combo, CB_GETCURSEL, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    if (static_cast<DWORD_PTR>(::SendMessageW(combo, CB_GETITEMDATA, static_cast<WPARAM>(i), 0)) == value) {
-      if (current != i) ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
-      return;
-    }
-  }
-  ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-}
-
-std::optional<DWORD_PTR> SelectedComboData(const CComboBox& combo) {
-  const int index = combo.GetCurSel();
-  if (index < 0) return std::nullopt;
-  return combo.GetItemData(index);
-}
-
 // ---- CLayoutDialog ----
 
 BEGIN_MESSAGE_MAP(CLayoutDialog, CSheetDialog)
@@ -187,10 +167,10 @@ void CLayoutDialog::FillOutputPapers(bool withNone) {
   }
 }
 
-void CLayoutDialog::SelectOutputPaper() { SelectComboData(m_outputPaper, PrivateOf(&m_copy).OutputPaperSize()); }
+void CLayoutDialog::SelectOutputPaper() { SelectItemByData(m_outputPaper, PrivateOf(&m_copy).OutputPaperSize(), WhenAbsent::kSelectNone); }
 
 void CLayoutDialog::TakeOutputPaper() {
-  if (const auto paper = SelectedComboData(m_outputPaper)) SetDialogOutputPaper(m_pContext, static_cast<WORD>(*paper), &m_copy);
+  if (const auto paper = SelectedItemData(m_outputPaper)) SetDialogOutputPaper(m_pContext, static_cast<WORD>(*paper), &m_copy);
 }
 
 void CLayoutDialog::RunCopyConstraints() {
@@ -209,15 +189,7 @@ void CLayoutDialog::OnOK() {
 }
 
 HBRUSH CLayoutDialog::OnCtlColor(CDC* dc, CWnd* window, UINT kind) {
-  if ((kind == CTLCOLOR_EDIT || kind == CTLCOLOR_STATIC) && window != nullptr && window->IsWindowVisible()) {
-    WCHAR className[16] = {};
-    ::GetClassNameW(window->m_hWnd, className, 16);
-    if (lstrcmpiW(className, u"Edit") == 0 &&
-        (!window->IsWindowEnabled() || (window->GetStyle() & ES_READONLY) != 0)) {
-      dc->SetBkColor(GetSysColor(COLOR_BTNFACE));
-      return GetSysColorBrush(COLOR_BTNFACE);
-    }
-  }
+  if (HBRUSH brush = ReadOnlyEditBrush(dc, window, kind)) return brush;
   return CSheetDialog::OnCtlColor(dc, window, kind);
 }
 

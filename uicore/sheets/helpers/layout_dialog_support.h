@@ -48,11 +48,6 @@ struct TextValue {
   DWORD value;
 };
 void FillTableCombo(CComboBox& combo, const UiContext* context, const TextValue* rows, size_t count);
-// Selects the item that carries the value; none when no item does.
-void SelectComboData(CComboBox& combo, DWORD_PTR value);
-void SelectComboData(HWND combo, DWORD_PTR value);
-// The selected item's value; nullopt when nothing is selected.
-std::optional<DWORD_PTR> SelectedComboData(const CComboBox& combo);
 
 
 // ---- the dialog bases ----

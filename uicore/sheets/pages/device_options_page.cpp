@@ -6,6 +6,7 @@
 #include "installed_options_map.h"
 #include "model_query.h"
 #include "model_record_list.h"
+#include "page_controls.h"
 #include "port_info.h"
 #include "sheet_texts.h"
 #include "tray_paper_page.h"
@@ -138,7 +139,7 @@ BOOL DeviceOptionsPage::OnInitDialog() {
   CPropPage::OnInitDialog();
   UiContext* ui = GetUiContext();
   const ModelContext* model = &ui->modelContext;
-  if (CWnd* hidden = GetDlgItem(IDC_DEVICE_HIDDEN1)) hidden->ShowWindow(SW_HIDE);
+  ShowControl(m_hWnd, IDC_DEVICE_HIDDEN1, false);
 
   CInstalledOptionStore* store = ui->optionStore;
   const CInstalledOptionsMap* map = ui->optionsMap;
@@ -179,7 +180,7 @@ BOOL DeviceOptionsPage::OnInitDialog() {
     DeleteObject(size);
   }
   m_frame.ShowWindow(SW_HIDE);
-  if (CWnd* hidden = GetDlgItem(IDC_DEVICE_HIDDEN2)) hidden->ShowWindow(SW_HIDE);
+  ShowControl(m_hWnd, IDC_DEVICE_HIDDEN2, false);
   m_picture.SetWindowPos(nullptr, frame.left, frame.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 
   DeviceImageInfo fixed{};
@@ -313,21 +314,6 @@ void DeviceOptionsPage::FillMemoryCombo() {
   }
 }
 
-void DeviceOptionsPage::SelectData(CComboBox& combo, DWORD_PTR data) {
-  combo.SetCurSel(-1);
-  for (int i = 0; i < combo.GetCount(); ++i) {
-    if (combo.GetItemData(i) == data) {
-      combo.SetCurSel(i);
-      return;
-    }
-  }
-}
-
-DWORD_PTR DeviceOptionsPage::SelectedData(const CComboBox& combo, DWORD_PTR fallback) {
-  const int index = combo.GetCurSel();
-  return index == CB_ERR ? fallback : combo.GetItemData(index);
-}
-
 InstalledOptionEntry* DeviceOptionsPage::FirstGroup5Tray() const {
   const UiContext* ui = GetUiContext();
   if (ui->optionStore == nullptr || m_trays.group5Trays.empty()) return nullptr;
@@ -355,16 +341,16 @@ void DeviceOptionsPage::Refresh() {
   m_refreshing = true;
   const ModelContext* model = &ui->modelContext;
 
-  SelectData(m_duplex, store->CountInstalled(option_group::kDuplexUnit, -1) > 0 ? 1 : 0);
+  SelectItemByData(m_duplex, store->CountInstalled(option_group::kDuplexUnit, -1) > 0 ? 1 : 0, WhenAbsent::kSelectNone);
   m_duplex.EnableWindow(m_duplexConfigurable);
-  SelectData(m_hardDisk, store->CountInstalled(option_group::kHardDisk, -1) > 0 ? 1 : 0);
+  SelectItemByData(m_hardDisk, store->CountInstalled(option_group::kHardDisk, -1) > 0 ? 1 : 0, WhenAbsent::kSelectNone);
   m_hardDisk.EnableWindow(m_hardDiskConfigurable);
   m_hardDiskLabel.EnableWindow(m_hardDiskConfigurable);
 
   bool punchSelectable = false, staplerSelectable = false;
   DWORD_PTR punch = 0, stapler = 0;
   if (const InstalledOptionEntry* f = store->FindInstalled(option_group::kFinishers, 0)) {
-    SelectData(m_finisher, static_cast<DWORD_PTR>(f->optionId));
+    SelectItemByData(m_finisher, static_cast<DWORD_PTR>(f->optionId), WhenAbsent::kSelectNone);
     punch = (f->value & kFinisherHasPunch) ? 1 : 0;
     stapler = (f->value & kFinisherHasStapler) ? 1 : 0;
     modeldata::FinisherUnitRecord unit{};
@@ -373,19 +359,19 @@ void DeviceOptionsPage::Refresh() {
       staplerSelectable = unit.staplerWord == 0;
     }
   } else {
-    SelectData(m_finisher, kNoFinisher);
+    SelectItemByData(m_finisher, kNoFinisher, WhenAbsent::kSelectNone);
   }
   m_finisher.EnableWindow(m_finisherConfigurable);
-  SelectData(m_punch, punchSelectable ? punch : 0);
-  SelectData(m_stapler, staplerSelectable ? stapler : 0);
+  SelectItemByData(m_punch, punchSelectable ? punch : 0, WhenAbsent::kSelectNone);
+  SelectItemByData(m_stapler, staplerSelectable ? stapler : 0, WhenAbsent::kSelectNone);
   const bool punchOn = punchSelectable && m_punchOffered && m_finisherConfigurable;
   const bool staplerOn = staplerSelectable && m_staplerOffered && m_finisherConfigurable;
   m_punch.EnableWindow(punchOn);
   m_stapler.EnableWindow(staplerOn);
-  if (CWnd* label = GetDlgItem(IDC_PUNCH_UNIT_LABEL)) label->EnableWindow(punchOn);
-  if (CWnd* label = GetDlgItem(IDC_STAPLER_LABEL)) label->EnableWindow(staplerOn);
+  EnableControl(m_hWnd, IDC_PUNCH_UNIT_LABEL, punchOn);
+  EnableControl(m_hWnd, IDC_STAPLER_LABEL, staplerOn);
 
-  SelectData(m_memory, InstalledMemoryTotal(model, *store));
+  SelectItemByData(m_memory, InstalledMemoryTotal(model, *store), WhenAbsent::kSelectNone);
   m_memory.EnableWindow(m_memoryConfigurable);
 
   const int trays = InstalledTrayCount(m_trays, *store);
@@ -397,12 +383,12 @@ void DeviceOptionsPage::Refresh() {
   m_traySpin.SetPos32(trays);
   m_trayCount.EnableWindow(m_traysConfigurable && m_trayRow);
 
-  if (const InstalledOptionEntry* tray = FirstGroup5Tray()) SelectData(m_group5Combo, tray->value != 0 ? 1 : 0);
+  if (const InstalledOptionEntry* tray = FirstGroup5Tray()) SelectItemByData(m_group5Combo, tray->value != 0 ? 1 : 0, WhenAbsent::kSelectNone);
   m_group5Combo.EnableWindow(m_group5);
-  if (const InstalledOptionEntry* bin = OptionalOutputBin()) SelectData(m_outputBin, bin->value != 0 ? 1 : 0);
+  if (const InstalledOptionEntry* bin = OptionalOutputBin()) SelectItemByData(m_outputBin, bin->value != 0 ? 1 : 0, WhenAbsent::kSelectNone);
   m_outputBin.EnableWindow(m_outputBinOffered);
-  SelectData(m_changeTray, store->GetChangePaperTray());
-  SelectData(m_deptCode, store->CountInstalled(option_group::kDeptCode, -1) > 0 ? 1 : 0);
+  SelectItemByData(m_changeTray, store->GetChangePaperTray(), WhenAbsent::kSelectNone);
+  SelectItemByData(m_deptCode, store->CountInstalled(option_group::kDeptCode, -1) > 0 ? 1 : 0, WhenAbsent::kSelectNone);
   ApplyNoPermission();
   m_refreshing = wasRefreshing;
 }
@@ -425,16 +411,16 @@ void DeviceOptionsPage::FillPictureRecord(DeviceImageInfo* info) const {
   const int typed = TypedTrayCount();
   const int trays = typed < 0 ? InstalledTrayCount(m_trays, *GetUiContext()->optionStore) : typed;
   info->traysPresent = static_cast<uint32_t>(std::clamp(trays, 0, static_cast<int>(info->mostTrays)));
-  info->group5Tray = static_cast<uint32_t>(SelectedData(m_group5Combo, 0));
-  info->duplexUnit = static_cast<uint32_t>(SelectedData(m_duplex, 0));
-  info->hardDisk = static_cast<uint32_t>(SelectedData(m_hardDisk, 0));
-  info->memory = static_cast<uint32_t>(SelectedData(m_memory, 0));
-  info->finisher = static_cast<uint32_t>(SelectedData(m_finisher, kNoFinisher));
-  info->punchUnit = static_cast<uint32_t>(SelectedData(m_punch, 0));
-  info->stapler = static_cast<uint32_t>(SelectedData(m_stapler, 0));
-  info->outputBin = static_cast<uint32_t>(SelectedData(m_outputBin, 0));
-  info->departmentCode = static_cast<uint32_t>(SelectedData(m_deptCode, 0));
-  info->changePaperTray = static_cast<uint32_t>(SelectedData(m_changeTray, 0));
+  info->group5Tray = static_cast<uint32_t>(SelectedItemData(m_group5Combo).value_or(0));
+  info->duplexUnit = static_cast<uint32_t>(SelectedItemData(m_duplex).value_or(0));
+  info->hardDisk = static_cast<uint32_t>(SelectedItemData(m_hardDisk).value_or(0));
+  info->memory = static_cast<uint32_t>(SelectedItemData(m_memory).value_or(0));
+  info->finisher = static_cast<uint32_t>(SelectedItemData(m_finisher).value_or(kNoFinisher));
+  info->punchUnit = static_cast<uint32_t>(SelectedItemData(m_punch).value_or(0));
+  info->stapler = static_cast<uint32_t>(SelectedItemData(m_stapler).value_or(0));
+  info->outputBin = static_cast<uint32_t>(SelectedItemData(m_outputBin).value_or(0));
+  info->departmentCode = static_cast<uint32_t>(SelectedItemData(m_deptCode).value_or(0));
+  info->changePaperTray = static_cast<uint32_t>(SelectedItemData(m_changeTray).value_or(0));
 }
 
 // ---- change handlers ----
@@ -442,7 +428,7 @@ void DeviceOptionsPage::FillPictureRecord(DeviceImageInfo* info) const {
 void DeviceOptionsPage::OnHardDisk() {
   if (m_hardDisk.GetCurSel() == CB_ERR) return;
   if (InstalledOptionEntry* e = GetUiContext()->optionStore->GetNth(option_group::kHardDisk, 1)) {
-    e->value = SelectedData(m_hardDisk, 0) != 0 ? 1 : 0;
+    e->value = SelectedItemData(m_hardDisk).value_or(0) != 0 ? 1 : 0;
   }
   Changed();
 }
@@ -450,7 +436,7 @@ void DeviceOptionsPage::OnHardDisk() {
 void DeviceOptionsPage::OnDuplex() {
   UiContext* ui = GetUiContext();
   if (m_duplex.GetCurSel() == CB_ERR) return;
-  const bool installed = SelectedData(m_duplex, 0) != 0;
+  const bool installed = SelectedItemData(m_duplex).value_or(0) != 0;
   if (InstalledOptionEntry* e = ui->optionStore->GetNth(option_group::kDuplexUnit, 1)) e->value = installed ? 1 : 0;
   auto defaults = PrivateOf(&ui->defaultDevmode);
   if (defaults.FeatureFlags1() & kPrivateDuplexOption) defaults.SetDuplexOption(installed ? 0 : 1);
@@ -460,7 +446,7 @@ void DeviceOptionsPage::OnDuplex() {
 void DeviceOptionsPage::OnDeptCode() {
   if (m_deptCode.GetCurSel() == CB_ERR) return;
   if (InstalledOptionEntry* e = GetUiContext()->optionStore->GetNth(option_group::kDeptCode, 1)) {
-    e->value = SelectedData(m_deptCode, 0) != 0 ? 1 : 0;
+    e->value = SelectedItemData(m_deptCode).value_or(0) != 0 ? 1 : 0;
   }
   Changed();
 }
@@ -468,7 +454,7 @@ void DeviceOptionsPage::OnDeptCode() {
 void DeviceOptionsPage::OnMemory() {
   UiContext* ui = GetUiContext();
   if (m_memory.GetCurSel() == CB_ERR) return;
-  InstallMemoryTotal(&ui->modelContext, ui->optionStore, static_cast<DWORD>(SelectedData(m_memory, 0)));
+  InstallMemoryTotal(&ui->modelContext, ui->optionStore, static_cast<DWORD>(SelectedItemData(m_memory).value_or(0)));
   Changed();
 }
 
@@ -476,8 +462,8 @@ void DeviceOptionsPage::OnFinisher() {
   UiContext* ui = GetUiContext();
   if (m_finisher.GetCurSel() == CB_ERR || ui->optionsMap == nullptr) return;
   ui->optionStore->ClearGroup(option_group::kFinishers);
-  ui->optionsMap->InstallFinisher(static_cast<short>(SelectedData(m_finisher, kNoFinisher)),
-                                  SelectedData(m_punch, 0) != 0, SelectedData(m_stapler, 0) != 0);
+  ui->optionsMap->InstallFinisher(static_cast<short>(SelectedItemData(m_finisher).value_or(kNoFinisher)),
+                                  SelectedItemData(m_punch).value_or(0) != 0, SelectedItemData(m_stapler).value_or(0) != 0);
   Refresh();
   m_picture.Redraw();
   Changed();
@@ -486,9 +472,9 @@ void DeviceOptionsPage::OnFinisher() {
 void DeviceOptionsPage::OnPunch() {
   UiContext* ui = GetUiContext();
   InstalledOptionEntry* e =
-      ui->optionStore->FindEntry(option_group::kFinishers, static_cast<short>(SelectedData(m_finisher, kNoFinisher)));
+      ui->optionStore->FindEntry(option_group::kFinishers, static_cast<short>(SelectedItemData(m_finisher).value_or(kNoFinisher)));
   if (e == nullptr || m_punch.GetCurSel() == CB_ERR) return;
-  if (SelectedData(m_punch, 0) != 0) {
+  if (SelectedItemData(m_punch).value_or(0) != 0) {
     e->value |= kFinisherHasPunch;
   } else {
     e->value &= ~kFinisherHasPunch;
@@ -500,9 +486,9 @@ void DeviceOptionsPage::OnPunch() {
 void DeviceOptionsPage::OnStapler() {
   UiContext* ui = GetUiContext();
   InstalledOptionEntry* e =
-      ui->optionStore->FindEntry(option_group::kFinishers, static_cast<short>(SelectedData(m_finisher, kNoFinisher)));
+      ui->optionStore->FindEntry(option_group::kFinishers, static_cast<short>(SelectedItemData(m_finisher).value_or(kNoFinisher)));
   if (e == nullptr || m_stapler.GetCurSel() == CB_ERR) return;
-  if (SelectedData(m_stapler, 0) != 0) {
+  if (SelectedItemData(m_stapler).value_or(0) != 0) {
     e->value |= kFinisherHasStapler;
   } else {
     e->value &= ~kFinisherHasStapler;
@@ -513,7 +499,7 @@ void DeviceOptionsPage::OnStapler() {
 void DeviceOptionsPage::OnGroup5Tray() {
   InstalledOptionEntry* e = FirstGroup5Tray();
   if (e == nullptr || m_group5Combo.GetCurSel() == CB_ERR) return;
-  e->value = SelectedData(m_group5Combo, 0) != 0 ? 1 : 0;
+  e->value = SelectedItemData(m_group5Combo).value_or(0) != 0 ? 1 : 0;
   m_picture.Redraw();
   Changed();
 }
@@ -521,14 +507,14 @@ void DeviceOptionsPage::OnGroup5Tray() {
 void DeviceOptionsPage::OnOutputBin() {
   InstalledOptionEntry* e = OptionalOutputBin();
   if (e == nullptr || m_outputBin.GetCurSel() == CB_ERR) return;
-  e->value = SelectedData(m_outputBin, 0) != 0 ? 1 : 0;
+  e->value = SelectedItemData(m_outputBin).value_or(0) != 0 ? 1 : 0;
   m_picture.Redraw();
   Changed();
 }
 
 void DeviceOptionsPage::OnChangeTray() {
   if (m_changeTray.GetCurSel() == CB_ERR) return;
-  GetUiContext()->optionStore->SetChangePaperTray(static_cast<DWORD>(SelectedData(m_changeTray, 1)));
+  GetUiContext()->optionStore->SetChangePaperTray(static_cast<DWORD>(SelectedItemData(m_changeTray).value_or(1)));
   Refresh();
   Changed();
 }

@@ -56,9 +56,6 @@ class DeviceOptionsPage : public CPropPage {
   void FillCombos();
   void FillMemoryCombo();
   void AddItem(CComboBox& combo, UINT text, DWORD_PTR data);
-  static void SelectData(CComboBox& combo, DWORD_PTR data);
-  // The item data of the selection; `fallback` when nothing is selected.
-  static DWORD_PTR SelectedData(const CComboBox& combo, DWORD_PTR fallback);
   int TypedTrayCount() const;  // -1 for an empty or unreadable edit
   void FillPictureRecord(DeviceImageInfo* info) const;
   // Settings of a device mode that follow a unit newly installed on this

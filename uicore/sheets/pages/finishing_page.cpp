@@ -292,9 +292,7 @@ bool FinishingPage::ClampCopies() {
 }
 
 BOOL FinishingPage::OnSetActive() {
-  SetSuppressRefresh(TRUE);
-  Refresh();
-  SetSuppressRefresh(FALSE);
+  RefreshQuietly([&] { Refresh(); });
   return ActivatePageBase();
 }
 

@@ -217,9 +217,7 @@ BOOL GraphicsPage::OnSetActive() {
     if (m_item77Offered) m_item77.SetFromOptionList(engine->GetOptionList(feature::kItem77));
     if (m_halftoneOffered) m_halftone.SetFromOptionList(engine->GetOptionList(feature::kHalftoneMode));
   }
-  SetSuppressRefresh(TRUE);
-  Refresh();
-  SetSuppressRefresh(FALSE);
+  RefreshQuietly([&] { Refresh(); });
   return ActivatePageBase();
 }
 

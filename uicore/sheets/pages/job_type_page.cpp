@@ -323,10 +323,10 @@ void JobTypePage::Changed(bool withTexts) {
 }
 
 BOOL JobTypePage::OnSetActive() {
-  SetSuppressRefresh(TRUE);
-  ApplyRules();
-  Refresh(true);
-  SetSuppressRefresh(FALSE);
+  RefreshQuietly([&] {
+    ApplyRules();
+    Refresh(true);
+  });
   return ActivatePageBase();
 }
 

@@ -61,16 +61,29 @@ void CompactRows(HWND parent, std::span<const ControlRow> rows) {
   }
 }
 
-bool SelectItemByData(CComboBox& combo, DWORD_PTR data) {
-  if (combo.m_hWnd == nullptr) return false;
-  const int count = combo.GetCount();
+bool SelectItemByData(HWND combo, DWORD_PTR data, WhenAbsent absent) {
+  if (combo == nullptr) return false;
+  const auto count = static_cast<int>(::SendMessageW(combo, CB_GETCOUNT, 0, 0));
+  const auto current = static_cast<int>(::SendMessageW(combo, CB_GETCURSEL, 0, 0));
   for (int i = 0; i < count; ++i) {
-    if (combo.GetItemData(i) == data) {
-      combo.SetCurSel(i);
+    if (static_cast<DWORD_PTR>(::SendMessageW(combo, CB_GETITEMDATA, static_cast<WPARAM>(i), 0)) == data) {
+      if (current != i) ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
       return true;
     }
   }
+  if (absent == WhenAbsent::kSelectNone) ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+  if (absent == WhenAbsent::kSelectFirst) ::SendMessageW(combo, CB_SETCURSEL, 0, 0);
   return false;
+}
+
+bool SelectItemByData(CComboBox& combo, DWORD_PTR data, WhenAbsent absent) {
+  return SelectItemByData(combo.m_hWnd, data, absent);
+}
+
+std::optional<DWORD_PTR> SelectedItemData(const CComboBox& combo) {
+  const int index = combo.GetCurSel();
+  if (index < 0) return std::nullopt;
+  return combo.GetItemData(index);
 }
 
 void DisableAllChildren(HWND parent) {

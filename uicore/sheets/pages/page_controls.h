@@ -9,6 +9,7 @@
 #include <afxwin.h>
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,9 +36,15 @@ struct ControlRow {
 // control to the next row's first control).
 void CompactRows(HWND parent, std::span<const ControlRow> rows);
 
-// Selects the first item of a combo box whose item data is `data`; the
-// selection stays when none has it. Whether one was found.
-bool SelectItemByData(CComboBox& combo, DWORD_PTR data);
+// What a combo box shows when none of its items carries the value asked
+// for: its selection as it was, no selection, or its first item.
+enum class WhenAbsent { kKeepSelection, kSelectNone, kSelectFirst };
+// Selects the first item of a combo box whose item data is `data`;
+// whether one was found (when none was, `absent` says what is shown).
+bool SelectItemByData(HWND combo, DWORD_PTR data, WhenAbsent absent = WhenAbsent::kKeepSelection);
+bool SelectItemByData(CComboBox& combo, DWORD_PTR data, WhenAbsent absent = WhenAbsent::kKeepSelection);
+// The selected item's data; nullopt when nothing is selected.
+std::optional<DWORD_PTR> SelectedItemData(const CComboBox& combo);
 
 // Disables every child of a dialog (a sheet without edit permission).
 void DisableAllChildren(HWND parent);

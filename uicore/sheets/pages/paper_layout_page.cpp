@@ -158,14 +158,6 @@ void PaperLayoutPage::DoDataExchange(CDataExchange* exchange) {
   DDX_Control(exchange, IDC_PAGE_PICTURE, m_picture);
 }
 
-void PaperLayoutPage::ShowControl(int id, bool show) {
-  if (HWND control = ::GetDlgItem(m_hWnd, id)) ::ShowWindow(control, show ? SW_SHOW : SW_HIDE);
-}
-
-void PaperLayoutPage::EnableControl(int id, bool enable) {
-  if (HWND control = ::GetDlgItem(m_hWnd, id)) ::EnableWindow(control, enable ? TRUE : FALSE);
-}
-
 BOOL PaperLayoutPage::OnInitDialog() {
   CDocumentPageBase::OnInitDialog();
   UiContext* ui = m_pContext;
@@ -224,8 +216,8 @@ BOOL PaperLayoutPage::OnInitDialog() {
   FillOptionCombo(m_media, ui->mediaOptions);
   FillOptionCombo(m_source, ui->sourceOptions);
 
-  ShowControl(IDC_COVER_SHEETS, m_hasCoverSheets);
-  EnableControl(IDC_COVER_SHEETS, m_hasCoverSheets && edit);
+  ShowControl(m_hWnd, IDC_COVER_SHEETS, m_hasCoverSheets);
+  EnableControl(m_hWnd, IDC_COVER_SHEETS, m_hasCoverSheets && edit);
 
   m_duplex.SetTextReader(ui->textReader);
   m_duplex.SetIconFunction(&DuplexRowIcon, ui);
@@ -255,18 +247,18 @@ BOOL PaperLayoutPage::OnInitDialog() {
     m_margin.LimitText(m_margin.GetSeparator().GetLength() + 2);
   }
 
-  ShowControl(IDC_CUSTOM_PAPERS, m_customPapers);
-  EnableControl(IDC_CUSTOM_PAPERS, m_customPapers);
-  ShowControl(IDC_MEDIA_TYPE, m_mediaSelectable);
-  ShowControl(IDC_MEDIA_LABEL, m_mediaSelectable);
+  ShowControl(m_hWnd, IDC_CUSTOM_PAPERS, m_customPapers);
+  EnableControl(m_hWnd, IDC_CUSTOM_PAPERS, m_customPapers);
+  ShowControl(m_hWnd, IDC_MEDIA_TYPE, m_mediaSelectable);
+  ShowControl(m_hWnd, IDC_MEDIA_LABEL, m_mediaSelectable);
 
   if (!m_hasDuplex) {
     for (int id : {IDC_DUPLEX_LABEL, IDC_DUPLEX, IDC_MARGIN_LABEL, IDC_MARGIN, IDC_MARGIN_SPIN, IDC_MARGIN_RANGE,
                    IDC_LAYOUT_BOOKLET}) {
-      ShowControl(id, false);
+      ShowControl(m_hWnd, id, false);
     }
   } else {
-    for (int id : {IDC_MARGIN_LABEL, IDC_MARGIN, IDC_MARGIN_SPIN, IDC_MARGIN_RANGE}) ShowControl(id, !m_fixedMargin);
+    for (int id : {IDC_MARGIN_LABEL, IDC_MARGIN, IDC_MARGIN_SPIN, IDC_MARGIN_RANGE}) ShowControl(m_hWnd, id, !m_fixedMargin);
   }
 
   for (size_t i = 0; i < std::size(kLayoutRadios); ++i) {
@@ -313,17 +305,6 @@ void PaperLayoutPage::CompactRadioRow() {
     }
     if (shift != 0) radio->SetWindowPos(nullptr, place.left - shift, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-}
-
-void PaperLayoutPage::SelectByData(CComboBox& combo, DWORD_PTR data) {
-  const int count = combo.GetCount();
-  for (int i = 0; i < count; ++i) {
-    if (combo.GetItemData(i) == data) {
-      if (combo.GetCurSel() != i) combo.SetCurSel(i);
-      return;
-    }
-  }
-  combo.SetCurSel(-1);
 }
 
 void PaperLayoutPage::FillPaperList() {
@@ -412,7 +393,7 @@ void PaperLayoutPage::UpdateButton130() {
     }
     enable = optionFree && methodHasOptions;
   }
-  EnableControl(IDC_DUPLEX_OPTIONS, enable);
+  EnableControl(m_hWnd, IDC_DUPLEX_OPTIONS, enable);
 }
 
 void PaperLayoutPage::Refresh(int cause, bool forceMargin) {
@@ -427,7 +408,7 @@ void PaperLayoutPage::Refresh(int cause, bool forceMargin) {
   m_preview.Refresh();
 
   if (engine != nullptr && engine->IsFeatureConstrained(feature::kPaper)) FillPaperList();
-  SelectByData(m_paper, static_cast<WORD>(dm->dm.dmPaperSize));
+  SelectItemByData(m_paper, static_cast<WORD>(dm->dm.dmPaperSize), WhenAbsent::kSelectNone);
 
   m_outputPaper.ResetContent();
   for (const PaperChoice& choice : OutputPaperChoices(ui, dm)) {
@@ -436,15 +417,15 @@ void PaperLayoutPage::Refresh(int cause, bool forceMargin) {
     const int index = m_outputPaper.AddString(text.c_str());
     if (index >= 0) m_outputPaper.SetItemData(index, choice.paperId);
   }
-  SelectByData(m_outputPaper, p.OutputPaperSize());
+  SelectItemByData(m_outputPaper, p.OutputPaperSize(), WhenAbsent::kSelectNone);
 
   if (engine != nullptr && engine->IsFeatureConstrained(feature::kMedia)) FillOptionCombo(m_media, ui->mediaOptions);
-  SelectByData(m_media, dm->dm.dmMediaType);
+  SelectItemByData(m_media, dm->dm.dmMediaType, WhenAbsent::kSelectNone);
   if (engine != nullptr && engine->IsFeatureConstrained(feature::kSource)) FillOptionCombo(m_source, ui->sourceOptions);
-  SelectByData(m_source, static_cast<WORD>(dm->dm.dmDefaultSource));
+  SelectItemByData(m_source, static_cast<WORD>(dm->dm.dmDefaultSource), WhenAbsent::kSelectNone);
 
   FillOrientationList();
-  SelectByData(m_orientation, OrientationItem(dm->dm.dmOrientation, p.Rotate180()));
+  SelectItemByData(m_orientation, OrientationItem(dm->dm.dmOrientation, p.Rotate180()), WhenAbsent::kSelectNone);
 
   UINT label = kDuplexLabel;
   if (ui->optionsMap != nullptr && ui->optionsMap->HasSecondaryDuplex()) {
@@ -467,14 +448,14 @@ void PaperLayoutPage::Refresh(int cause, bool forceMargin) {
     if (m_marginValue.UpdateText(&text, m_metric ? 1 : 0)) m_margin.SetWindowText(text.c_str());
   }
   const bool marginFree = !blocked(feature::kDuplexMarginOn, 1);
-  for (int id : {IDC_MARGIN_LABEL, IDC_MARGIN, IDC_MARGIN_SPIN, IDC_MARGIN_RANGE}) EnableControl(id, marginFree);
+  for (int id : {IDC_MARGIN_LABEL, IDC_MARGIN, IDC_MARGIN_SPIN, IDC_MARGIN_RANGE}) EnableControl(m_hWnd, id, marginFree);
 
-  EnableControl(IDC_LAYOUT_NORMAL, !IsPaperTooLarge(ui, dm));
-  EnableControl(IDC_LAYOUT_NUP, m_nupOffered && !blocked(feature::kNup, 1));
-  EnableControl(IDC_LAYOUT_BOOKLET, m_hasDuplex && m_bookletOffered && !blocked(feature::kBooklet, 2));
-  EnableControl(IDC_LAYOUT_FIT, m_fitOffered && !blocked(feature::kFitToPaper, 8));
-  EnableControl(IDC_LAYOUT_ZOOM, m_zoomOffered && !blocked(feature::kZoom, 16));
-  EnableControl(IDC_LAYOUT_POSTER, m_posterOffered && !blocked(feature::kPoster, 4));
+  EnableControl(m_hWnd, IDC_LAYOUT_NORMAL, !IsPaperTooLarge(ui, dm));
+  EnableControl(m_hWnd, IDC_LAYOUT_NUP, m_nupOffered && !blocked(feature::kNup, 1));
+  EnableControl(m_hWnd, IDC_LAYOUT_BOOKLET, m_hasDuplex && m_bookletOffered && !blocked(feature::kBooklet, 2));
+  EnableControl(m_hWnd, IDC_LAYOUT_FIT, m_fitOffered && !blocked(feature::kFitToPaper, 8));
+  EnableControl(m_hWnd, IDC_LAYOUT_ZOOM, m_zoomOffered && !blocked(feature::kZoom, 16));
+  EnableControl(m_hWnd, IDC_LAYOUT_POSTER, m_posterOffered && !blocked(feature::kPoster, 4));
 
   const WORD mode = p.LayoutMode();
   struct Check {
@@ -530,10 +511,8 @@ BOOL PaperLayoutPage::OnSetActive() {
   CInstalledOptionsMap* options = m_pContext->optionsMap;
   m_bookletOffered = MayEditSettings(m_pContext) && (p.FeatureFlags2() & 0x4) != 0 && options != nullptr &&
                      options->IsBookletAvailable();
-  ShowControl(IDC_DUPLEX_OPTIONS, (p.FeatureFlags1() & 0x200) != 0 || (p.FeatureFlags3() & 0x10) != 0);
-  SetSuppressRefresh(TRUE);
-  Refresh(0, false);
-  SetSuppressRefresh(FALSE);
+  ShowControl(m_hWnd, IDC_DUPLEX_OPTIONS, (p.FeatureFlags1() & 0x200) != 0 || (p.FeatureFlags3() & 0x10) != 0);
+  RefreshQuietly([&] { Refresh(0, false); });
   GrowSheet();
   return ActivatePageBase();
 }

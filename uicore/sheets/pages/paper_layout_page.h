@@ -71,10 +71,7 @@ class PaperLayoutPage : public CDocumentPageBase {
   void FillOptionCombo(CComboBox& combo, const OptionNode* list);
   void FillOrientationList();
   void FillDuplexList();
-  void SelectByData(CComboBox& combo, DWORD_PTR data);
   void ClampZoom();
-  void ShowControl(int id, bool show);
-  void EnableControl(int id, bool enable);
   void CompactRadioRow();
   void GrowSheet();
   void UpdateButton130();

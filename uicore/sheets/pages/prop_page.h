@@ -44,6 +44,14 @@ class CPropPage : public CLocalDialog {
   void SetModified(BOOL changed, BOOL resetMarker = FALSE);
   void SetSuppressRefresh(BOOL suppress) { m_bSuppressRefresh = suppress; }
   BOOL IsRefreshSuppressed() const { return m_bSuppressRefresh; }
+  // Runs `refresh` with refresh notices held back, so that the controls it
+  // sets are not taken for the user's edits.
+  template <class Refresh>
+  void RefreshQuietly(Refresh&& refresh) {
+    SetSuppressRefresh(TRUE);
+    refresh();
+    SetSuppressRefresh(FALSE);
+  }
   // The constraints on a device mode (NULL: the working one). 0.
   int RunConstraints(WorkingDevmode* devmode, int force);
   // The port record follows the printer's port; the prior-print check is

@@ -3,6 +3,7 @@
 #include "auto_source_selector.h"
 #include "devmode_forms.h"
 #include "listed_watermark_facts.h"
+#include "page_controls.h"
 #include "replacement_file.h"
 #include "resource_texts.h"
 #include "revise_context.h"
@@ -186,9 +187,7 @@ BOOL CSavedSettingsPage::OnSetActive() {
       break;
     default: m_hasCurrentItem = 0; break;
   }
-  SetSuppressRefresh(TRUE);
-  Refresh();
-  SetSuppressRefresh(FALSE);
+  RefreshQuietly([&] { Refresh(); });
   ActivatePageBase();
   return TRUE;
 }
@@ -537,15 +536,7 @@ BOOL CSavedSettingsPage::OnKillActive() {
 }
 
 HBRUSH CSavedSettingsPage::OnCtlColor(CDC* dc, CWnd* window, UINT kind) {
-  if ((kind == CTLCOLOR_EDIT || kind == CTLCOLOR_STATIC) && window != nullptr && window->IsWindowVisible()) {
-    WCHAR className[16] = {};
-    ::GetClassNameW(window->m_hWnd, className, 16);
-    if (lstrcmpiW(className, u"Edit") == 0 &&
-        (!window->IsWindowEnabled() || (window->GetStyle() & ES_READONLY) != 0)) {
-      dc->SetBkColor(GetSysColor(COLOR_BTNFACE));
-      return GetSysColorBrush(COLOR_BTNFACE);
-    }
-  }
+  if (HBRUSH brush = ReadOnlyEditBrush(dc, window, kind)) return brush;
   return CDocumentPageBase::OnCtlColor(dc, window, kind);
 }
 

@@ -59,9 +59,7 @@ BOOL CWatermarkOverlayPage::OnInitDialog() {
 
 BOOL CWatermarkOverlayPage::OnSetActive() {
   CheckWatermarkInList();
-  SetSuppressRefresh(TRUE);
-  Refresh();
-  SetSuppressRefresh(FALSE);
+  RefreshQuietly([&] { Refresh(); });
   ActivatePageBase();
   return TRUE;
 }

@@ -62,9 +62,11 @@ class CustomPaperTest : public DeviceSheetTest {
     SheetHarness sheet(Ui(), printer());
     ASSERT_TRUE(sheet.Open());
     for (int a : answers) sheet.QueueAnswer(a);
-    sheet.OnDialog([&](const WinplatModal* modal) {
-      if (modal->templateId == IDD_CUSTOM_PAPER_LIST) list(modal->window);
-      if (modal->templateId == IDD_CUSTOM_PAPER) paper(modal->window);
+    sheet.SetNestedResponder([&](const WinplatModal& modal) -> BOOL {
+      if (modal.depth < 2) return TRUE;
+      if (modal.templateId == IDD_CUSTOM_PAPER_LIST) list(modal.window);
+      if (modal.templateId == IDD_CUSTOM_PAPER) paper(modal.window);
+      return TRUE;
     });
     sheet.Run([&](HWND window) {
       HWND page = SheetHarness::CurrentPage(window);

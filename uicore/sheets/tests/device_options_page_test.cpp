@@ -210,11 +210,13 @@ TEST_F(DeviceOptionsPageTest, SupportInformationOpensTheLibrarysEditorOnTheFileA
   SheetHarness::Options options;
   options.sheetType = kDeviceSheet;
   ASSERT_TRUE(sheet.Open(options));
-  sheet.OnDialog([&](const WinplatModal* modal) {
-    opened.push_back(modal->templateId);
+  sheet.SetNestedResponder([&](const WinplatModal& modal) -> BOOL {
+    if (modal.depth < 2) return TRUE;
+    opened.push_back(modal.templateId);
     WCHAR text[64] = {};
-    GetWindowTextW(GetDlgItem(modal->window, 1000), text, 64);
+    GetWindowTextW(GetDlgItem(modal.window, 1000), text, 64);
     shown = text;
+    return TRUE;
   });
   sheet.Run([](HWND window) {
     HWND page = ShowPage(window, IDD_DEVICE_OPTIONS);

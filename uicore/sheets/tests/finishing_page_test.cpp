@@ -166,10 +166,11 @@ class JobProcessingDialogTest : public SheetTest {
   WorkingDevmode RunDialog(const std::function<void(HWND)>& act, int button) {
     SheetHarness sheet(Ui(), printer());
     EXPECT_TRUE(sheet.Open());
-    sheet.SetDialogUser([&](HWND dialog, WORD id) {
-      if (id != IDD_JOB_PROCESSING) return;
-      act(dialog);
-      Click(dialog, button);
+    sheet.SetNestedResponder([&](const WinplatModal& modal) -> BOOL {
+      if (modal.kind != WINPLAT_MODAL_DIALOG || modal.templateId != IDD_JOB_PROCESSING) return TRUE;
+      act(modal.window);
+      Click(modal.window, button);
+      return TRUE;
     });
     sheet.Run([&](HWND window) {
       HWND page = ShowTab(window, kFinishingTab);

@@ -63,9 +63,11 @@ class FontDialogsTest : public SheetTest {
     SheetHarness::Options options;
     options.modeFlags = modeFlags;
     EXPECT_TRUE(sheet.Open(options));
-    sheet.SetDialogUser([&](HWND dialog, WORD id) {
-      if (id == IDD_TRUETYPE) truetype(dialog);
-      if (id == IDD_FONT_SUBSTITUTION) table(dialog);
+    sheet.SetNestedResponder([&](const WinplatModal& modal) -> BOOL {
+      if (modal.kind != WINPLAT_MODAL_DIALOG) return TRUE;
+      if (modal.templateId == IDD_TRUETYPE) truetype(modal.window);
+      if (modal.templateId == IDD_FONT_SUBSTITUTION) table(modal.window);
+      return TRUE;
     });
     sheet.Run([&](HWND window) {
       Click(ShowTab(window, kGraphicsTab), IDC_TRUETYPE);

@@ -96,14 +96,6 @@ BOOL SheetHarness::Respond(void* context, const WinplatModal* modal) {
     (*self->user_)(modal->window);
     return TRUE;
   }
-  if (modal->kind == WINPLAT_MODAL_DIALOG && self->dialogUser_) {
-    self->dialogUser_(modal->window, modal->templateId);
-    return TRUE;
-  }
-  if (modal->depth > 1 && self->dialogs_) {
-    self->dialogs_(modal);
-    return TRUE;
-  }
   if (self->nested_) return self->nested_(*modal);
   return TRUE;
 }

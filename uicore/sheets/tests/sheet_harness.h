@@ -39,13 +39,9 @@ class SheetHarness {
   // Runs the sheet modally; `user` acts on the shown sheet (its window),
   // and whatever it leaves open is cancelled. PropertySheet's result.
   INT_PTR Run(const std::function<void(HWND sheet)>& user);
-  // Acts on the dialogs the sheet's pages open (by their template id);
-  // without it they are cancelled.
-  void SetDialogUser(std::function<void(HWND dialog, WORD templateId)> user) { dialogUser_ = std::move(user); }
-
-  // Answers the modal runs the sheet's pages open (dialogs and common
-  // dialogs); its result is the responder's. Without it they are
-  // cancelled.
+  // Answers the modal runs the sheet's pages open (dialogs at any depth,
+  // by their template id, and common dialogs); its result is the
+  // responder's. Without it they are cancelled.
   void SetNestedResponder(std::function<BOOL(const WinplatModal& modal)> nested) { nested_ = std::move(nested); }
   // Shows the page of a template id; NULL when the sheet has none.
   static HWND ShowPage(HWND sheet, WORD templateId);
@@ -57,8 +53,6 @@ class SheetHarness {
   // The message boxes shown while the harness lived ("caption: text").
   const std::vector<std::u16string>& Messages() const { return messages_; }
 
-  // Acts on the dialogs the sheet's pages open (depth 2 and deeper).
-  void OnDialog(std::function<void(const WinplatModal* modal)> handler) { dialogs_ = std::move(handler); }
   // The answers the next message boxes get, in order (then IDOK).
   void QueueAnswer(int answer) { answers_.push_back(answer); }
 
@@ -84,9 +78,7 @@ class SheetHarness {
   bool confirmed_ = false;
   const std::function<void(HWND)>* user_ = nullptr;
   std::function<BOOL(const WinplatModal&)> nested_;
-  std::function<void(HWND, WORD)> dialogUser_;
   std::vector<std::u16string> messages_;
-  std::function<void(const WinplatModal*)> dialogs_;
   std::vector<int> answers_;
 };
 
