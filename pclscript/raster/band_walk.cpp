@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace pclscript {
 namespace {
@@ -70,20 +71,35 @@ BOOL endBandedPage(DriverPdev* pdev) {
   return endDirectPage(pdev) ? TRUE : failPage(pdev);
 }
 
-}  // namespace
+// What both band calls check first: the call's device state, or the
+// answer to give at once (FALSE for a failed job; TRUE with no band for a
+// page that prints nothing).
+struct BandCall {
+  DriverPdev* pdev = nullptr;
+  std::optional<BOOL> answer;
+};
 
-BOOL DrvStartBanding(SURFOBJ* pso, POINTL* pptl) {
+BandCall beginBandCall(SURFOBJ* pso, POINTL* pptl) {
   DriverPdev* pdev = pdevOfSurface(pso);
-  if (!isValidPdev(pdev) || has(pdev, kStateJobAborted)) return FALSE;
+  if (!isValidPdev(pdev) || has(pdev, kStateJobAborted)) return {nullptr, FALSE};
   if (has(pdev, kStateCancelledAtPrompt | kStatePriorCheckFailed)) {
     done(pptl);
-    return TRUE;
+    return {nullptr, TRUE};
   }
   noteSurface(pdev, pso);
   if (pageWithoutOutput(pdev)) {
     done(pptl);
-    return TRUE;
+    return {nullptr, TRUE};
   }
+  return {pdev, std::nullopt};
+}
+
+}  // namespace
+
+BOOL DrvStartBanding(SURFOBJ* pso, POINTL* pptl) {
+  const BandCall call = beginBandCall(pso, pptl);
+  if (call.answer) return *call.answer;
+  DriverPdev* pdev = call.pdev;
   whiten(pso);
   pdev->Band.BandLeft = pdev->Band.BandTop = 0;
   pdev->Band.BandSkipRows = 0;
@@ -92,17 +108,9 @@ BOOL DrvStartBanding(SURFOBJ* pso, POINTL* pptl) {
 }
 
 BOOL DrvNextBand(SURFOBJ* pso, POINTL* pptl) {
-  DriverPdev* pdev = pdevOfSurface(pso);
-  if (!isValidPdev(pdev) || has(pdev, kStateJobAborted)) return FALSE;
-  if (has(pdev, kStateCancelledAtPrompt | kStatePriorCheckFailed)) {
-    done(pptl);
-    return TRUE;
-  }
-  noteSurface(pdev, pso);
-  if (pageWithoutOutput(pdev)) {
-    done(pptl);
-    return TRUE;
-  }
+  const BandCall call = beginBandCall(pso, pptl);
+  if (call.answer) return *call.answer;
+  DriverPdev* pdev = call.pdev;
   switch (spoolRoute(pdev)) {
     case SpoolRoute::kRecord:
       if (!emfRecordBandPage(pdev)) return FALSE;

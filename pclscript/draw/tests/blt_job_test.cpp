@@ -2,6 +2,7 @@
 // the decoded job: each ROP class becomes its fill, image, image and fill,
 // or brush and image; each kind of brush becomes its colour or raster
 // pattern; an image after a small clip is not cut by that clip.
+#include "tests/support/memory_bitmap.h"
 #include "tests/support/job_fixture.h"
 
 #include <testing/pclxl/images.h>
@@ -59,37 +60,8 @@ const px::Operation* first(const std::vector<px::Operation>& ops, uint8_t code) 
 }
 
 // A memory DC holding an 8 x 8 24-bpp bitmap of one colour, for blits.
-class SourceBitmap {
- public:
-  SourceBitmap(HDC reference, COLORREF color) {
-    dc_ = CreateCompatibleDC(reference);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = 8;
-    info.bmiHeader.biHeight = -8;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    auto* p = static_cast<BYTE*>(bits);
-    for (int i = 0; i < 8 * 24; i += 3) {
-      p[i] = GetBValue(color);
-      p[i + 1] = GetGValue(color);
-      p[i + 2] = GetRValue(color);
-    }
-    old_ = SelectObject(dc_, bitmap_);
-  }
-  ~SourceBitmap() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-
- private:
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
+struct SourceBitmap : testing::MemoryBitmap {
+  SourceBitmap(HDC reference, COLORREF color) : MemoryBitmap(reference, testing::SolidDib24(reference, 8, 8, color)) {}
 };
 
 class BltJobTest : public testing::PrintJobTest {

@@ -5,6 +5,7 @@
 // the halftoned page buffer (24-bpp bands), and a band that cannot be
 // sent fails its page and the job.
 #include "tests/support/job_fixture.h"
+#include "tests/support/memory_bitmap.h"
 #include "tests/support/page_raster.h"
 
 #include <testing/message_boxes.h>
@@ -26,30 +27,19 @@ using testing::PageRaster;
 
 // A memory DC with a 64 x 64 1-bpp bitmap: white except rows 16..31 and
 // 48..63, which are black.
-class StripedSource {
- public:
-  explicit StripedSource(HDC reference) {
-    std::vector<BYTE> bits(8 * 64, 0xFF);
-    for (int y = 0; y < 64; ++y)
-      if ((y / 16) % 2 == 1)
-        for (int b = 0; b < 8; ++b) bits[y * 8 + b] = 0x00;
-    bitmap_ = CreateBitmap(64, 64, 1, 1, bits.data());
-    dc_ = CreateCompatibleDC(reference);
-    old_ = SelectObject(dc_, bitmap_);
-  }
-  ~StripedSource() {
-    SelectObject(dc_, old_);
-    DeleteDC(dc_);
-    DeleteObject(bitmap_);
-  }
-  HDC dc() const { return dc_; }
+struct StripedSource : testing::MemoryBitmap {
+  explicit StripedSource(HDC reference) : MemoryBitmap(reference, stripes()) {}
   // White (1) or black (0) at (x, y) of the bitmap.
   static int value(LONG, LONG y) { return (y / 16) % 2 == 1 ? 0 : 1; }
 
  private:
-  HBITMAP bitmap_ = nullptr;
-  HDC dc_ = nullptr;
-  HGDIOBJ old_ = nullptr;
+  static HBITMAP stripes() {
+    std::vector<BYTE> bits(8 * 64, 0xFF);
+    for (int y = 0; y < 64; ++y)
+      if (value(0, y) == 0)
+        for (int b = 0; b < 8; ++b) bits[y * 8 + b] = 0x00;
+    return CreateBitmap(64, 64, 1, 1, bits.data());
+  }
 };
 
 // An 8 x 8 checker of 4 x 4 squares as a monochrome pattern brush: bit 1
@@ -372,32 +362,9 @@ TEST_F(MonoBandTest, ColoursAreHalftonedOnABlackAndWhiteBand) {
 }
 
 // A memory DC with a 64 x 64 24-bpp bitmap of one gray.
-class GraySource {
- public:
-  GraySource(HDC reference, BYTE level) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = 64;
-    info.bmiHeader.biHeight = -64;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(reference, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bits) std::memset(bits, level, 64 * 64 * 3);
-    dc_ = CreateCompatibleDC(reference);
-    old_ = SelectObject(dc_, bitmap_);
-  }
-  ~GraySource() {
-    SelectObject(dc_, old_);
-    DeleteDC(dc_);
-    DeleteObject(bitmap_);
-  }
-  HDC dc() const { return dc_; }
-
- private:
-  HBITMAP bitmap_ = nullptr;
-  HDC dc_ = nullptr;
-  HGDIOBJ old_ = nullptr;
+struct GraySource : testing::MemoryBitmap {
+  GraySource(HDC reference, BYTE level)
+      : MemoryBitmap(reference, testing::SolidDib24(reference, 64, 64, RGB(level, level, level))) {}
 };
 
 TEST_F(MonoBandTest, ColourSourcesAreHalftonedBeforeTheirRop) {
