@@ -61,9 +61,6 @@ inline constexpr DWORD kLastFinisher = 44;
 inline constexpr DWORD kDeviceName = 255;
 }  // namespace schema_type
 
-// The finisher entry that stands for "no finisher installed".
-inline constexpr short kNoFinisherId = 99;
-
 // The rules that turn options into the store's values.
 class CSchemaOptionRules {
  public:

@@ -30,6 +30,9 @@ inline constexpr short kMemory = 36;
 inline constexpr short kDeptCode = 63;
 }  // namespace option_group
 
+// The finisher entry that stands for "no finisher installed".
+inline constexpr short kNoFinisherId = 99;
+
 // One unit. In memory only; the printer data holds it in the stored form
 // (see EncodeEntry / DecodeEntry).
 struct InstalledOptionEntry {

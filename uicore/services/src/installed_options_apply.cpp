@@ -1,6 +1,7 @@
 // The installed options applied: to the constraint engine (feature 204 and
 // the finishing features) and to device modes.
 #include "installed_options_map.h"
+#include "installed_option_store.h"
 
 #include "layout_helpers.h"
 #include "model_record_list.h"
@@ -15,7 +16,6 @@ namespace {
 
 namespace f = feature;
 
-constexpr short kNoFinisher = 99;
 constexpr WORD kUnitBuiltIn = 1;
 constexpr WORD kUnitAbsent = 0xFFFF;
 constexpr WORD kAutoSource = 7;
@@ -224,7 +224,7 @@ int CInstalledOptionsMap::ReviseDevmodeOptions(const void* /*unused*/, WorkingDe
     if (!found) p.SetOutputBin(0);
   }
   p.SetInstalledOption768(store_->CountInstalled(option_group::kTrays, -1));
-  p.SetInstalledFinisher(finisher != nullptr ? finisherId : static_cast<WORD>(kNoFinisher));
+  p.SetInstalledFinisher(finisher != nullptr ? finisherId : static_cast<WORD>(kNoFinisherId));
   if (p.FeatureFlags2() & modeldata::feature2::kChangePaperTray) p.SetChangePaperTray(store_->GetChangePaperTray());
   return 1;
 }

@@ -2,6 +2,7 @@
 // output bins, staple and punch options, and the rules its model records
 // give them.
 #include "installed_options_map.h"
+#include "installed_option_store.h"
 
 #include "constraint_table_helpers.h"
 #include "model_record_list.h"
@@ -16,7 +17,6 @@ namespace {
 namespace f = feature;
 namespace cond = finisher_condition;
 
-constexpr short kNoFinisher = 99;
 
 // Rule flags of the finisher record (its byte +4).
 constexpr uint32_t kPunchPerPaper = 0x10;
@@ -176,7 +176,7 @@ void CInstalledOptionsMap::RebuildFinisherFeatures(CConstraintEngine* e) {
     if (CConstraintFeature* feat = e->FindFeature(row.controlled)) feat->RemoveRulesOf(row.controlling);
   }
   if (store_ == nullptr) return;
-  if (store_->FindInstalled(option_group::kFinishers, 0) == nullptr) InstallFinisher(kNoFinisher, 0, 0);
+  if (store_->FindInstalled(option_group::kFinishers, 0) == nullptr) InstallFinisher(kNoFinisherId, 0, 0);
   const InstalledOptionEntry* finisher = store_->FindInstalled(option_group::kFinishers, 0);
   if (finisher == nullptr) return;
   const InstalledOptionEntry f = *finisher;

@@ -1,5 +1,6 @@
 // The availability and size questions of the installed-options map.
 #include "installed_options_map.h"
+#include "installed_option_store.h"
 
 #include "model_record_list.h"
 #include "text_convert.h"
@@ -13,7 +14,6 @@
 namespace uicore {
 namespace {
 
-constexpr WORD kNoFinisher = 99;
 constexpr DWORD kOptional = 0x1;
 constexpr DWORD kStandard = 0x2;
 constexpr WORD kManualSource = 4;
@@ -70,7 +70,7 @@ bool CInstalledOptionsMap::IsDuplexUnitAvailable() const {
 
 bool CInstalledOptionsMap::IsFinisherAvailable() const {
   for (const auto& f : FetchRecords<modeldata::FinisherRecord>(context_, modeldata::kFinishers, 0, 1)) {
-    if (f.id == kNoFinisher) continue;
+    if (f.id == kNoFinisherId) continue;
     const InstalledOptionEntry* e =
         store_ != nullptr ? store_->FindEntry(option_group::kFinishers, static_cast<short>(f.id)) : nullptr;
     if (((f.value2 & kOptional) && e != nullptr && (e->value & 0x1)) || (f.value2 & kStandard)) return true;

@@ -1,4 +1,5 @@
 #include "printer_option_facts.h"
+#include "installed_option_store.h"
 
 #include "model_record_list.h"
 #include "option_value_maps.h"
@@ -10,7 +11,6 @@ namespace uicore {
 namespace {
 
 // The finisher index the model lists "no finisher" under.
-constexpr WORD kNoFinisher = 99;
 
 UINT NameIdIn(const ModelContext* context, FinishingSetting setting, WORD value, WORD index) {
   switch (setting) {
@@ -49,7 +49,7 @@ int CPrinterOptionFacts::CountInstalledDuplexUnits() const {
 
 UINT CPrinterOptionFacts::FinishingNameId(FinishingSetting setting, WORD value, WORD installedFinisher) const {
   if (context_ == nullptr) return 0;
-  const WORD index = installedFinisher != 0 ? installedFinisher : kNoFinisher;
+  const WORD index = installedFinisher != 0 ? installedFinisher : kNoFinisherId;
   if (const UINT id = NameIdIn(context_, setting, value, index)) return id;
   return installedFinisher != 0 ? NameIdIn(context_, setting, value, 0) : 0;
 }

@@ -1,4 +1,5 @@
 #include "device_option_answers.h"
+#include "installed_option_store.h"
 
 #include "installed_options_map.h"
 #include "installed_units.h"
@@ -20,7 +21,6 @@ namespace uicore {
 namespace {
 
 constexpr WORD kDeviceQueriesEntry = 1;
-constexpr short kNoFinisher = 99;
 constexpr WORD kUnitOptional = 0;
 constexpr size_t kMostInputs = 64;
 constexpr size_t kNameBytes = 256;
@@ -120,11 +120,11 @@ void ApplyFinisher(const ModelContext* context, const DeviceAnswers& answers, CI
   const std::u16string name = Widen(answers.finisher->c_str(), answers.finisher->size());
   if (name.empty()) {
     store->ClearGroup(option_group::kFinishers);
-    map.InstallFinisher(kNoFinisher, 0, 0);
+    map.InstallFinisher(kNoFinisherId, 0, 0);
     return;
   }
   for (const auto& f : FetchRecords<modeldata::FinisherUnitRecord>(context, modeldata::kFinishers, 0, 3)) {
-    if (f.id == static_cast<WORD>(kNoFinisher) || !HoldsToken(name, Widen(f.shortName), true)) continue;
+    if (f.id == static_cast<WORD>(kNoFinisherId) || !HoldsToken(name, Widen(f.shortName), true)) continue;
     if (store->FindEntry(option_group::kFinishers, static_cast<short>(f.id)) == nullptr) return;
     store->ClearGroup(option_group::kFinishers);
     const bool punch = f.punchWord == kUnitOptional && answers.punch.value_or(0) != 0;

@@ -1,4 +1,5 @@
 #include "device_options_page.h"
+#include "installed_option_store.h"
 
 #include "context_help.h"
 #include "device_option_answers.h"
@@ -43,7 +44,6 @@ constexpr UINT kChangeTrayOn = 20027;
 constexpr UINT kChangeTrayOff = 20028;
 constexpr UINT kPictureSize = 2512;
 constexpr DWORD kHelpContext = 300;
-constexpr DWORD_PTR kNoFinisher = 99;
 constexpr COLORREF kFrameColour = 0x808080;
 constexpr WORD kHardDiskLabelKey = 6;
 constexpr WORD kFinisherLabelKey = 7;
@@ -287,8 +287,8 @@ void DeviceOptionsPage::FillCombos() {
     m_finisherLabel.SetWindowText(CString(std::u16string_view(SheetText(ui, id))));
   }
   CInstalledOptionStore* store = ui->optionStore;
-  if (store != nullptr && store->FindOption(option_group::kFinishers, static_cast<short>(kNoFinisher)) == nullptr) {
-    AddItem(m_finisher, kNoFinisherText, kNoFinisher);
+  if (store != nullptr && store->FindOption(option_group::kFinishers, kNoFinisherId) == nullptr) {
+    AddItem(m_finisher, kNoFinisherText, kNoFinisherId);
   }
   for (short n = 1; store != nullptr; ++n) {
     const InstalledOptionEntry* e = store->GetNth(option_group::kFinishers, n);
@@ -359,7 +359,7 @@ void DeviceOptionsPage::Refresh() {
       staplerSelectable = unit.staplerWord == 0;
     }
   } else {
-    SelectItemByData(m_finisher, kNoFinisher, WhenAbsent::kSelectNone);
+    SelectItemByData(m_finisher, kNoFinisherId, WhenAbsent::kSelectNone);
   }
   m_finisher.EnableWindow(m_finisherConfigurable);
   SelectItemByData(m_punch, punchSelectable ? punch : 0, WhenAbsent::kSelectNone);
@@ -415,7 +415,7 @@ void DeviceOptionsPage::FillPictureRecord(DeviceImageInfo* info) const {
   info->duplexUnit = static_cast<uint32_t>(SelectedItemData(m_duplex).value_or(0));
   info->hardDisk = static_cast<uint32_t>(SelectedItemData(m_hardDisk).value_or(0));
   info->memory = static_cast<uint32_t>(SelectedItemData(m_memory).value_or(0));
-  info->finisher = static_cast<uint32_t>(SelectedItemData(m_finisher).value_or(kNoFinisher));
+  info->finisher = static_cast<uint32_t>(SelectedItemData(m_finisher).value_or(kNoFinisherId));
   info->punchUnit = static_cast<uint32_t>(SelectedItemData(m_punch).value_or(0));
   info->stapler = static_cast<uint32_t>(SelectedItemData(m_stapler).value_or(0));
   info->outputBin = static_cast<uint32_t>(SelectedItemData(m_outputBin).value_or(0));
@@ -462,7 +462,7 @@ void DeviceOptionsPage::OnFinisher() {
   UiContext* ui = GetUiContext();
   if (m_finisher.GetCurSel() == CB_ERR || ui->optionsMap == nullptr) return;
   ui->optionStore->ClearGroup(option_group::kFinishers);
-  ui->optionsMap->InstallFinisher(static_cast<short>(SelectedItemData(m_finisher).value_or(kNoFinisher)),
+  ui->optionsMap->InstallFinisher(static_cast<short>(SelectedItemData(m_finisher).value_or(kNoFinisherId)),
                                   SelectedItemData(m_punch).value_or(0) != 0, SelectedItemData(m_stapler).value_or(0) != 0);
   Refresh();
   m_picture.Redraw();
@@ -472,7 +472,7 @@ void DeviceOptionsPage::OnFinisher() {
 void DeviceOptionsPage::OnPunch() {
   UiContext* ui = GetUiContext();
   InstalledOptionEntry* e =
-      ui->optionStore->FindEntry(option_group::kFinishers, static_cast<short>(SelectedItemData(m_finisher).value_or(kNoFinisher)));
+      ui->optionStore->FindEntry(option_group::kFinishers, static_cast<short>(SelectedItemData(m_finisher).value_or(kNoFinisherId)));
   if (e == nullptr || m_punch.GetCurSel() == CB_ERR) return;
   if (SelectedItemData(m_punch).value_or(0) != 0) {
     e->value |= kFinisherHasPunch;
@@ -486,7 +486,7 @@ void DeviceOptionsPage::OnPunch() {
 void DeviceOptionsPage::OnStapler() {
   UiContext* ui = GetUiContext();
   InstalledOptionEntry* e =
-      ui->optionStore->FindEntry(option_group::kFinishers, static_cast<short>(SelectedItemData(m_finisher).value_or(kNoFinisher)));
+      ui->optionStore->FindEntry(option_group::kFinishers, static_cast<short>(SelectedItemData(m_finisher).value_or(kNoFinisherId)));
   if (e == nullptr || m_stapler.GetCurSel() == CB_ERR) return;
   if (SelectedItemData(m_stapler).value_or(0) != 0) {
     e->value |= kFinisherHasStapler;
